@@ -1,0 +1,37 @@
+#pragma once
+
+#include "app/platform.h"
+#include "app/routines.h"
+#include "app/soundplayer.h"
+#include "collection/collection.h"
+#include "collection/datafolder.h"
+
+// The platform services the program runs on, handed to every screen.
+struct Platform {
+  DisplayInfo& display;
+  Dialogs& dialogs;
+  FontCatalog& fonts;
+  AudioBackend& audio;
+  PointerService& pointer;
+  Random& random;
+};
+
+// What the screens share for the whole run: the shared state, the texts, the data folder,
+// the sound player and the platform services.
+class Context {
+ public:
+  Context(Platform platform, DataFolder datas, Collection collection = Collection::builtIn())
+      : platform(platform),
+        datas(std::move(datas)),
+        collection(std::move(collection)),
+        sons(platform.audio, platform.random, this->datas, routines) {}
+
+  Context(const Context&) = delete;
+  Context& operator=(const Context&) = delete;
+
+  Platform platform;
+  DataFolder datas;
+  Collection collection;
+  Routines routines;
+  SoundPlayer sons;
+};

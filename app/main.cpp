@@ -1,0 +1,25 @@
+#include "app/context.h"
+#include "app/depart.h"
+#include "app/qtplatform.h"
+#include "ui/look.h"
+
+#include <QApplication>
+
+int main(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  look::installFontSubstitutes();
+
+  ScreenDisplayInfo display;
+  MessageBoxDialogs dialogs;
+  InstalledFonts fonts;
+  ClockRandom random;
+  SilentAudio audio;
+  DesktopPointer pointer;
+  Context context(Platform{display, dialogs, fonts, audio, pointer, random},
+                  DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
+
+  Depart depart(context);
+  if (!depart.load()) return 0;
+  depart.showCentred();
+  return QApplication::exec();
+}

@@ -1,0 +1,53 @@
+#include "app/qtplatform.h"
+
+#include <QCursor>
+#include <QFontDatabase>
+#include <QGuiApplication>
+#include <QInputDialog>
+#include <QMessageBox>
+#include <QScreen>
+#include <QWidget>
+
+#include <chrono>
+
+QSize ScreenDisplayInfo::size() const {
+  const QScreen* screen = QGuiApplication::primaryScreen();
+  return screen ? screen->size() : QSize();
+}
+
+void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
+  QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
+  box.exec();
+}
+
+QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
+                                 const QString& defaultAnswer) {
+  bool accepted = false;
+  const QString answer =
+      QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
+  return accepted ? answer : QString();
+}
+
+QStringList InstalledFonts::families() const { return QFontDatabase::families(); }
+
+ClockRandom::ClockRandom()
+    : engine_(static_cast<std::uint64_t>(
+          std::chrono::system_clock::now().time_since_epoch().count())) {}
+
+double ClockRandom::uniform() {
+  const double draw = unit_(engine_);
+  return draw < 1.0 ? draw : 0.0;  // some library versions can round up to 1.0
+}
+
+void DesktopPointer::moveTo(QPoint screenPoint) { QCursor::setPos(screenPoint); }
+
+void DesktopPointer::confine(QWidget* window) {
+  release();
+  grabber_ = window;
+  if (grabber_) grabber_->grabMouse();
+}
+
+void DesktopPointer::release() {
+  if (grabber_) grabber_->releaseMouse();
+  grabber_ = nullptr;
+}

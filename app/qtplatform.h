@@ -1,0 +1,55 @@
+#pragma once
+
+#include "app/platform.h"
+
+#include <random>
+
+// The real platform services, on top of Qt.
+
+class ScreenDisplayInfo final : public DisplayInfo {
+ public:
+  QSize size() const override;
+};
+
+class MessageBoxDialogs final : public Dialogs {
+ public:
+  void message(QWidget* parent, const QString& title, const QString& prompt) override;
+  QString input(QWidget* parent, const QString& title, const QString& prompt,
+                const QString& defaultAnswer) override;
+};
+
+class InstalledFonts final : public FontCatalog {
+ public:
+  QStringList families() const override;
+};
+
+// Seeded from the clock once, when the program starts.
+class ClockRandom final : public Random {
+ public:
+  ClockRandom();
+  double uniform() override;
+
+ private:
+  std::mt19937_64 engine_;
+  std::uniform_real_distribution<double> unit_{0.0, 1.0};
+};
+
+// Plays nothing and is always at end: what the player is without any audio output.
+class SilentAudio final : public AudioBackend {
+ public:
+  void close() override {}
+  void open(const QString&) override {}
+  void play() override {}
+  bool atEnd() const override { return true; }
+};
+
+// Moves the pointer with the toolkit and holds it with the toolkit's own pointer grab.
+class DesktopPointer final : public PointerService {
+ public:
+  void moveTo(QPoint screenPoint) override;
+  void confine(QWidget* window) override;
+  void release() override;
+
+ private:
+  QWidget* grabber_ = nullptr;
+};

@@ -1,0 +1,35 @@
+#include "app/startup.h"
+
+#include "app/context.h"
+
+namespace startup {
+
+bool displayIsLargeEnough(QSize display) {
+  return display.width() >= kMinimumDisplay.width() && display.height() >= kMinimumDisplay.height();
+}
+
+QString displayTooSmallTitle(QSize display) {
+  return QStringLiteral("Votre résolution d'écran (") + QString::number(display.width()) + QStringLiteral(" X ") +
+         QString::number(display.height()) + QStringLiteral(") est trop basse");
+}
+
+QString displayTooSmallPrompt() {
+  return QStringLiteral(
+      "Merci de configurer votre écran à une résolution MINIMUM de 800 X 600 pour profiter "
+      "pleinement du Devov Farfelume.");
+}
+
+bool run(Context& context, const StringTable& table) {
+  const QSize display = context.platform.display.size();
+  if (!displayIsLargeEnough(display)) {
+    context.platform.dialogs.message(nullptr, displayTooSmallTitle(display), displayTooSmallPrompt());
+    return false;
+  }
+  completeAdministration(context.collection, table);
+  context.sons.start();
+  context.routines.texte_recherche = QString::fromUtf16(Routines::kDefaultSearch);
+  context.routines.nombre_betises = 0;
+  return true;
+}
+
+}  // namespace startup

@@ -1,0 +1,18 @@
+#include "app/textofday.h"
+
+#include "app/platform.h"
+#include "collection/catalogue.h"
+#include "collection/collection.h"
+#include "ui/textlayout.h"
+
+DayPick pickTextOfDay(const Collection& collection, Random& random) {
+  DayPick pick;
+  pick.module = random.pick(catalogue::kModuleCount);
+  pick.number = random.pick(collection.count(pick.module)) + 1;
+  return pick;
+}
+
+QString composeTextOfDay(int module, const QString& text) {
+  return QStringLiteral("(choisie aujourd'hui dans ") + catalogue::dayPhrase(module) + u')' +
+         QChar(catalogue::kLineBreak) + withLeadingBreaks(text, textlayout::kReaderFirstThreshold);
+}

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+#include <QStringView>
+
+// Windows-1252, the single-byte code page of the stored text files. Every byte value
+// decodes to one character and encodes back to the same byte, including the five
+// bytes the code page leaves undefined (they map to the C1 controls of the same value).
+namespace cp1252 {
+
+QString decode(QByteArrayView bytes);
+// Characters the code page cannot hold become '?'.
+QByteArray encode(QStringView text);
+bool canEncode(QChar c);
+
+}  // namespace cp1252

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QByteArray>
+#include <QByteArrayView>
+#include <QString>
+
+#include <optional>
+
+// The typeface of the reading screens and the font cursor that goes with it.
+struct DisplayPreferences {
+  // The readable typeface, which is also what a missing or damaged file gives.
+  static constexpr char16_t kReadableFont[] = u"MS Sans Serif";
+
+  QString fontName = QString::fromUtf16(kReadableFont);
+  qint16 fontIndex = 0;
+
+  friend bool operator==(const DisplayPreferences&, const DisplayPreferences&) = default;
+};
+
+// "8.bin": two CRLF-ended lines, the font name between double quotes, then the cursor in
+// decimal. Fields may also be separated by a comma on one line; blanks before a field are
+// skipped. Anything else (no name, no cursor, a negative or too large cursor) reads as
+// the readable typeface with cursor 0.
+class PreferencesFile {
+ public:
+  explicit PreferencesFile(QString path) : path_(std::move(path)) {}
+
+  DisplayPreferences read() const;
+  bool write(const DisplayPreferences& preferences) const;
+
+  static std::optional<DisplayPreferences> parse(QByteArrayView bytes);
+  static QByteArray format(const DisplayPreferences& preferences);
+
+ private:
+  QString path_;
+};

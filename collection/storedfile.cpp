@@ -1,0 +1,24 @@
+#include "collection/storedfile.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+namespace storedfile {
+
+std::optional<QByteArray> read(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return std::nullopt;
+  return file.readAll();
+}
+
+bool write(const QString& path, const QByteArray& bytes) {
+  QSaveFile file(path);
+  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (file.write(bytes) != bytes.size()) {
+    file.cancelWriting();
+    return false;
+  }
+  return file.commit();
+}
+
+}  // namespace storedfile

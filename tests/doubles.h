@@ -1,0 +1,99 @@
+#pragma once
+
+#include "app/platform.h"
+
+#include <QList>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+#include <QStringList>
+
+#include <deque>
+
+// Test doubles of the platform services. Each records what the program asked of it.
+
+class FixedDisplay final : public DisplayInfo {
+ public:
+  explicit FixedDisplay(QSize size = {1024, 768}) : size_(size) {}
+  QSize size() const override { return size_; }
+  QSize size_;
+};
+
+class RecordingDialogs final : public Dialogs {
+ public:
+  struct Message {
+    QString title;
+    QString prompt;
+  };
+  struct Question {
+    QString title;
+    QString prompt;
+    QString defaultAnswer;
+  };
+
+  void message(QWidget*, const QString& title, const QString& prompt) override {
+    messages.append({title, prompt});
+  }
+  QString input(QWidget*, const QString& title, const QString& prompt,
+                const QString& defaultAnswer) override {
+    questions.append({title, prompt, defaultAnswer});
+    if (answers.empty()) return {};
+    QString answer = answers.front();
+    answers.pop_front();
+    return answer;
+  }
+
+  QList<Message> messages;
+  QList<Question> questions;
+  std::deque<QString> answers;  // what the user types, in order; none left = cancel
+};
+
+class FixedFonts final : public FontCatalog {
+ public:
+  explicit FixedFonts(QStringList names = {QStringLiteral("DejaVu Sans")}) : names(std::move(names)) {}
+  QStringList families() const override { return names; }
+  QStringList names;
+};
+
+// Gives the draws it was told, then 0.
+class ScriptedRandom final : public Random {
+ public:
+  double uniform() override {
+    if (draws.empty()) return 0.0;
+    const double d = draws.front();
+    draws.pop_front();
+    return d;
+  }
+  std::deque<double> draws;
+};
+
+class RecordingPointer final : public PointerService {
+ public:
+  void moveTo(QPoint screenPoint) override { calls.append(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
+  void confine(QWidget*) override { calls.append(QStringLiteral("confine")); confined = true; }
+  void release() override { calls.append(QStringLiteral("release")); confined = false; }
+  QStringList calls;
+  bool confined = false;
+};
+
+// Plays "instantly" unless told that sounds last: `playing` stays true after play()
+// until the test ends the sound.
+class RecordingAudio final : public AudioBackend {
+ public:
+  void close() override { calls.append(QStringLiteral("close")); playing = false; opened.clear(); }
+  void open(const QString& path) override { calls.append(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
+  void play() override {
+    calls.append(QStringLiteral("play ") + opened.section(u'/', -1));
+    played.append(opened.section(u'/', -1));
+    playing = soundsLast && !opened.isEmpty();
+  }
+  bool atEnd() const override { return !playing; }
+
+  void endSound() { playing = false; }
+
+  QStringList calls;
+  QStringList played;  // file names, in order
+  QString opened;
+  bool playing = false;
+  bool soundsLast = false;
+};
