@@ -1,0 +1,68 @@
+#include "ui/clicklabel.h"
+
+#include "ui/look.h"
+
+#include <QMouseEvent>
+#include <QPainter>
+
+ClickLabel::ClickLabel(QWidget* parent) : QLabel(parent) {
+  setMouseTracking(true);
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void ClickLabel::setBordered(bool bordered) {
+  if (bordered_ == bordered) return;
+  bordered_ = bordered;
+  update();
+}
+
+void ClickLabel::setBorderColor(const QColor& color) {
+  borderColor_ = color;
+  update();
+}
+
+void ClickLabel::mousePressEvent(QMouseEvent* event) {
+  pressedInside_ = true;
+  emit pressed(event->button());
+}
+
+void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  const bool click = pressedInside_ && rect().contains(event->position().toPoint());
+  pressedInside_ = false;
+  if (click) emit clicked();
+}
+
+void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
+  QLabel::mouseMoveEvent(event);
+  emit moved();
+}
+
+void ClickLabel::paintEvent(QPaintEvent* event) {
+  QLabel::paintEvent(event);
+  if (!bordered_) return;
+  QPainter painter(this);
+  painter.setPen(QPen(borderColor_, 1));
+  painter.drawRect(rect().adjusted(0, 0, -1, -1));
+}
+
+namespace look {
+
+ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position,
+                          const QString& picture, const QString& toolTip) {
+  auto* button = new ClickLabel(parent);
+  button->setObjectName(objectName);
+  const QPixmap pixmap = look::picture(picture);
+  button->setPixmap(pixmap);
+  button->setGeometry(QRect(position, pixmap.isNull() ? QSize(32, 32) : pixmap.deviceIndependentSize().toSize()));
+  button->setToolTip(toolTip);
+  return button;
+}
+
+ClickLabel* hotZone(QWidget* parent, const QString& objectName, const QRect& geometry) {
+  auto* zone = new ClickLabel(parent);
+  zone->setObjectName(objectName);
+  zone->setGeometry(geometry);
+  return zone;
+}
+
+}  // namespace look
