@@ -5,6 +5,7 @@
 #include "app/soundplayer.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
+#include "collection/marksfile.h"
 
 // The platform services the program runs on, handed to every screen.
 struct Platform {
@@ -34,4 +35,9 @@ class Context {
   Collection collection;
   Routines routines;
   SoundPlayer sons;
+  // The list the selections screen shows: module digit followed by the text. The start
+  // screen fills it; the reader and the selections screen empty it when they are left.
+  QStringList gathered;
+  // The start screen's buffer for reading marks files, reused from one gathering to the next.
+  MarksFile::GatherBuffer tampon_marques{};
 };

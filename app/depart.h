@@ -1,29 +1,68 @@
 #pragma once
 
+#include "app/startmenu.h"
+
+#include <QTimer>
 #include <QWidget>
 
 #include <array>
 
+class ClickLabel;
 class Context;
+class QCheckBox;
 class QLabel;
+class ScreenOpener;
 
-// The start screen: the program's main window for the whole run.
-class Depart : public QWidget {
+// The start screen: the program's main window for the whole run. It runs the start-up
+// sequence, shows the text of the day and the ten-entry menu whose heads come alive under
+// the pointer, opens every other screen, plays the background sounds and ends the program.
+class Depart : public QWidget, private StartMenu::View {
   Q_OBJECT
 
  public:
   static constexpr QSize kClientSize{800, 600};
 
-  explicit Depart(Context& context, QWidget* parent = nullptr);
+  Depart(Context& context, ScreenOpener& screens, QWidget* parent = nullptr);
+  ~Depart() override;
 
   // The start-up sequence. False when the program must end (display too small).
   bool load();
   // Shows the window centred on the screen.
   void showCentred();
 
+  // Open(i): what a click on entry i does.
+  void open(int entry);
+  // The exit sequence of the `fin` zone.
+  void finish();
+
+  const StartMenu& menu() const { return menu_; }
+
+ protected:
+  void paintEvent(QPaintEvent* event) override;
+  void mouseMoveEvent(QMouseEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
+
  private:
+  void showComment(int entry) override;
+  void hideComments() override;
+  void showHeadFrame(int entry, int frame) override;
+  void startAnimation() override;
+  void stopAnimation() override;
+
+  void buildMenuEntry(int entry);
+  void gatherAndShow();
+  void searchAndShow();
+
   Context& context_;
-  QLabel* label_betise_du_jour_ = nullptr;
-  std::array<QLabel*, 10> commentaire_{};
-  int etape_animation_ = 1;
+  ScreenOpener& screens_;
+  StartMenu menu_{*this};
+  QTimer timer_;
+  QPixmap background_;
+  std::array<QPixmap, StartMenu::kFrames> frames_;
+  std::array<ClickLabel*, 10> bouton_farfelume_{};
+  std::array<ClickLabel*, 10> image_farfelume_{};
+  std::array<ClickLabel*, 10> commentaire_{};
+  ClickLabel* label_betise_du_jour_ = nullptr;
+  QCheckBox* couper_son_ = nullptr;
+  bool finished_ = false;
 };

@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "app/depart.h"
 #include "app/qtplatform.h"
+#include "app/screenset.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -18,7 +19,10 @@ int main(int argc, char* argv[]) {
   Context context(Platform{display, dialogs, fonts, audio, pointer, random},
                   DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
 
-  Depart depart(context);
+  QWidget* startScreen = nullptr;
+  ScreenSet screens(context, startScreen);
+  Depart depart(context, screens);
+  startScreen = &depart;
   if (!depart.load()) return 0;
   depart.showCentred();
   return QApplication::exec();

@@ -1,0 +1,19 @@
+#pragma once
+
+// The screens the start screen opens. Each is created hidden on first use and then only
+// shown and hidden; the start screen asks for them through this, so its own rules can be
+// checked without them.
+class ScreenOpener {
+ public:
+  virtual ~ScreenOpener() = default;
+  // Shows the reader on a module, as the start menu opens it.
+  virtual void openReader(int module) = 0;
+  // Shows the selections screen on the gathered list.
+  virtual void openSelections() = 0;
+  virtual void openOwnTexts() = 0;
+  virtual void openHelp() = 0;
+  // Empties the reader's number box before any entry opens.
+  virtual void clearReaderNumber() = 0;
+  // Closes every screen that was created, without any step of their own.
+  virtual void closeAll() = 0;
+};
