@@ -33,7 +33,8 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 void ClickLabel::mouseMoveEvent(QMouseEvent* event) {
-  QLabel::mouseMoveEvent(event);
+  // Taken here, so a move over a control never counts as a move over the screen behind it.
+  event->accept();
   emit moved();
 }
 
