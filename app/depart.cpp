@@ -193,7 +193,8 @@ void Depart::searchAndShow() {
   const std::optional<QString> term = gathering::searchTerm(r.texte_recherche);
   if (!term) return;
   r.texte_recherche = *term;
-  context_.gathered += gathering::search(context_.collection, *term);
+  if (!searchTexts_) searchTexts_ = std::make_unique<gathering::SearchTexts>(context_.collection);
+  context_.gathered += searchTexts_->find(*term);
   if (context_.gathered.isEmpty()) {
     context_.platform.dialogs.message(this, gathering::noMatchTitle(), gathering::noMatchPrompt(*term));
     return;

@@ -6,12 +6,16 @@
 #include <QWidget>
 
 #include <array>
+#include <memory>
 
 class ClickLabel;
 class Context;
 class QCheckBox;
 class QLabel;
 class ScreenOpener;
+namespace gathering {
+class SearchTexts;
+}
 
 // The start screen: the program's main window for the whole run. It runs the start-up
 // sequence, shows the text of the day and the ten-entry menu whose heads come alive under
@@ -64,5 +68,7 @@ class Depart : public QWidget, private StartMenu::View {
   std::array<ClickLabel*, 10> commentaire_{};
   ClickLabel* label_betise_du_jour_ = nullptr;
   QCheckBox* couper_son_ = nullptr;
+  // Prepared on the first search; the texts never change after start-up.
+  std::unique_ptr<gathering::SearchTexts> searchTexts_;
   bool finished_ = false;
 };

@@ -6,6 +6,8 @@
 #include <QStringList>
 
 #include <optional>
+#include <string>
+#include <vector>
 
 class Collection;
 class DataFolder;
@@ -27,6 +29,32 @@ std::optional<QString> searchTerm(const QString& answer);
 // Every text whose lower-case form contains `term`, once each. The comparison ignores
 // case but not accents.
 QStringList search(const Collection& collection, const QString& term);
+
+// The texts as the search reads them, prepared once: each text's lower-case form and the
+// entry the text adds to the gathered list. The collection never changes after start-up,
+// so the start screen prepares them on its first search and keeps them; every search is
+// then a plain scan with no allocation but the list it returns.
+class SearchTexts {
+ public:
+  explicit SearchTexts(const Collection& collection);
+
+  // Every text whose lower-case form contains `term`, as its gathered-list entry, in
+  // module then text order.
+  QStringList find(const QString& term) const;
+
+  // The bytes the search scans: each UTF-16 unit as its own one- to three-byte sequence
+  // (a surrogate half too), so that a byte match is exactly a match of whole units and the
+  // scan runs at the speed of the standard byte search.
+  static void appendUnits(QStringView text, std::string& bytes);
+  // The same for the lower-case form of `text`, as QString::toLower() gives it.
+  static void appendLowered(QStringView text, std::string& bytes);
+
+ private:
+  // The lower-case forms one after the other; text i is lowered_[ends_[i - 1], ends_[i]).
+  std::string lowered_;
+  std::vector<std::size_t> ends_;
+  QStringList entries_;
+};
 
 QString searchDialogTitle();
 QString searchDialogPrompt();

@@ -92,6 +92,50 @@ class TestGathering : public QObject {
     QCOMPARE(gathering::search(smallCollection(), term), found);
   }
 
+  // The scanned form of every unit of the Basic Multilingual Plane, and of a few pairs and
+  // multi-unit lower cases, is exactly the lower-case form that QString gives.
+  void loweredFormOfEveryUnit() {
+    const auto lowered = [](const QString& text) {
+      std::string bytes;
+      gathering::SearchTexts::appendLowered(text, bytes);
+      return bytes;
+    };
+    const auto units = [](const QString& text) {
+      std::string bytes;
+      gathering::SearchTexts::appendUnits(text, bytes);
+      return bytes;
+    };
+    for (char32_t u = 0; u <= 0xFFFF; ++u) {
+      const QString text{QChar(char16_t(u))};
+      if (lowered(text) != units(text.toLower())) QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0'))));
+    }
+    for (const QString& text : {QStringLiteral("\U00010400 DESERET"), QStringLiteral("İSTANBUL"),
+                                QStringLiteral("ÉCOLE \U0001F600 ŒUF Ÿ"), QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")})
+      QCOMPARE(lowered(text), units(text.toLower()));
+  }
+
+  // The search finds exactly the texts whose lower-case form contains the term unit for
+  // unit, also where characters share their first bytes or a term holds half a pair.
+  void searchAgreesWithLowerCaseContains() {
+    std::array<QStringList, 7> lists;
+    lists[0] = {QStringLiteral("Prix : 5 €"), QStringLiteral("Guillemet ‚bas‚"), QStringLiteral("ŒUF et œuf")};
+    lists[2] = {QStringLiteral("Smile \U0001F600 !"), QStringLiteral("ŸEUX"), QStringLiteral("İstanbul")};
+    lists[6] = {QStringLiteral("élève"), QStringLiteral("eleve"), QString()};
+    const Collection collection(lists);
+    const gathering::SearchTexts texts(collection);
+    const QStringList terms{QStringLiteral("€"), QStringLiteral("‚"), QStringLiteral("œuf"), QStringLiteral("ÿeux"),
+                            QStringLiteral("\U0001F600"), QString(QChar(0xDE00)), QString(QChar(0xD83D)),
+                            QStringLiteral("i\u0307"), QStringLiteral("i"), QStringLiteral("ève"), QStringLiteral("e"),
+                            QStringLiteral("\u00e8"), QStringLiteral(" !")};
+    for (const QString& term : terms) {
+      QStringList expected;
+      for (int m = 0; m < 7; ++m)
+        for (const QString& text : lists[std::size_t(m)])
+          if (text.toLower().contains(term)) expected.append(QString::number(m) + text);
+      QCOMPARE(texts.find(term), expected);
+    }
+  }
+
   // The no-match message breaks its lines with single CRs; the last line starts with a space.
   void messages() {
     QCOMPARE(gathering::noMatchPrompt(QStringLiteral("girafe")), QStringLiteral("Le texte\r'girafe'\r est introuvable !"));
