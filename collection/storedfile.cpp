@@ -14,7 +14,9 @@ std::optional<QByteArray> read(const QString& path) {
 bool write(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) return false;
-  if (file.write(bytes) != bytes.size()) {
+  // commit() renames the file even when the disk cut the last write short while the
+  // buffer was flushed (a full disk), so the flush is checked before it.
+  if (file.write(bytes) != bytes.size() || !file.flush()) {
     file.cancelWriting();
     return false;
   }
