@@ -9,6 +9,7 @@ packages=(
   libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
+  clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
 )
 
