@@ -39,7 +39,8 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
   new parts::Outline(this, QStringLiteral("Label1"), {16, 106, 582, 139}, look::kBlack);
   texte_farfelume_ = look::label(this, QStringLiteral("texte_farfelume"), {23, 108, 569, 135},
                                  QStringLiteral("Texte de la bêtise"), look::font(look::kLarge, true),
-                                 QApplication::palette().color(QPalette::WindowText), Qt::AlignHCenter | Qt::AlignTop);
+                                 QApplication::palette().color(QPalette::WindowText),
+                                 Qt::AlignHCenter | Qt::AlignTop);
   texte_farfelume_->setWordWrap(true);
 
   // The font controls change only the displayed text.
@@ -48,9 +49,9 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
   selection_ = new QCheckBox(this);
   selection_->setObjectName(QStringLiteral("selection"));
   selection_->setGeometry(210, 252, 12, 13);
-  ClickLabel* label_selection =
-      parts::captionButton(this, QStringLiteral("label_selection"), {228, 252, 159, 13},
-                           QStringLiteral("Ajouter cette bêtise à sa sélection"), look::font(look::kSmall), look::kWhite);
+  ClickLabel* label_selection = parts::captionButton(this, QStringLiteral("label_selection"), {228, 252, 159, 13},
+                                                     QStringLiteral("Ajouter cette bêtise à sa sélection"),
+                                                     look::font(look::kSmall), look::kWhite);
 
   bar_ = new NavigationBar(*this, context_, navigation::kReader, navigation::kReaderPlacement);
   bar_->setDisplay([this] { afficher_betise(); });

@@ -9,9 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 
-Panel::Panel(QSize client, QString background, QColor fallback, QWidget* parent)
+Panel::Panel(QSize client, const QString& background, QColor fallback, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint),
-      background_(std::move(background)),
+      background_(look::picture(background)),
       fallback_(fallback) {
   setFixedSize(client);
   setWindowTitle(QString());
@@ -33,11 +33,10 @@ void Panel::showCentred() {
 void Panel::paintEvent(QPaintEvent*) {
   QPainter painter(this);
   // A picture larger than the panel is cut off at the right and bottom edges.
-  const QPixmap picture = look::picture(background_);
-  if (picture.isNull())
+  if (background_.isNull())
     paintStandIn(painter);
   else
-    painter.drawPixmap(0, 0, picture);
+    painter.drawPixmap(0, 0, background_);
 
   painter.setRenderHint(QPainter::Antialiasing);
   for (const StandIn& tile : standIns_) {

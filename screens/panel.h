@@ -2,6 +2,7 @@
 
 #include <QColor>
 #include <QList>
+#include <QPixmap>
 #include <QPointer>
 #include <QString>
 #include <QWidget>
@@ -18,9 +19,9 @@ class Panel : public QWidget {
 
  public:
   // `fallback` fills the panel while its picture is missing.
-  Panel(QSize client, QString background, QColor fallback, QWidget* parent);
+  Panel(QSize client, const QString& background, QColor fallback, QWidget* parent);
 
-  // Centred on the screen, shown on top and made the active window.
+  // Centred on the screen, shown and made the active window.
   void showCentred();
 
  protected:
@@ -42,7 +43,7 @@ class Panel : public QWidget {
     QString glyph;
   };
 
-  QString background_;
+  QPixmap background_;
   QColor fallback_;
   QList<StandIn> standIns_;
   bool entered_ = false;  // the entry sequence ran since the panel last became active

@@ -79,77 +79,71 @@ class TestNavigation : public QObject {
     QTest::addColumn<QStringList>("events");
     QTest::addColumn<int>("silence");  // sans_bruitage afterwards
 
-    const QStringList none;
+    // Actions are separated by ";", the events expected by ", ".
+    const auto row = [](const char* name, const char* policy, int count, int start, const char* actions,
+                        int position, const char* events, int silence = 0) {
+      const QString expected = QLatin1String(events);
+      QTest::newRow(name) << QString::fromLatin1(policy) << count << start
+                          << QString::fromUtf8(actions).split(u';')
+                          << position << (expected.isEmpty() ? QStringList() : expected.split(QStringLiteral(", ")))
+                          << silence;
+    };
+
     for (const char* screen : {"reader", "selections"}) {
       for (const char* action : {"click:premier", "click:dernier", "down:precedent:left", "down:precedent:right",
                                  "down:suivant:left", "down:suivant:right", "down:precedent:middle",
                                  "down:suivant:middle", "key:Home", "key:End", "key:Up", "key:Down", "goto:1"}) {
-        QTest::addRow("%s N=1 %s", screen, action) << screen << 1 << 1 << QStringList{action} << 1 << none << 0;
+        QTest::addRow("%s N=1 %s", screen, action)
+            << screen << 1 << 1 << QStringList{action} << 1 << QStringList() << 0;
       }
-      QTest::addRow("%s N=1 Left keeps silence asked", screen) << screen << 1 << 1 << QStringList{"key:Left"} << 1 << none << 1;
+      QTest::addRow("%s N=1 Left keeps silence asked", screen)
+          << screen << 1 << 1 << QStringList{"key:Left"} << 1 << QStringList() << 1;
     }
 
-    QTest::newRow("reader right on precedent at 11") << "reader" << 30 << 11 << QStringList{"down:precedent:right"} << 1
-                                                     << QStringList{"display 1", "press precedent", "click"} << 0;
-    QTest::newRow("reader right on precedent at 10") << "reader" << 30 << 10 << QStringList{"down:precedent:right"} << 10
-                                                     << QStringList{"press precedent", "click"} << 0;
-    QTest::newRow("reader middle on precedent") << "reader" << 30 << 15 << QStringList{"down:precedent:middle"} << 15
-                                                << QStringList{"press precedent", "click"} << 0;
-    QTest::newRow("reader right on suivant at N-10") << "reader" << 30 << 20 << QStringList{"down:suivant:right"} << 30
-                                                     << QStringList{"press suivant", "click", "display 30"} << 0;
-    QTest::newRow("reader right on suivant at N-9") << "reader" << 30 << 21 << QStringList{"down:suivant:right"} << 21
-                                                    << none << 0;
-    QTest::newRow("reader middle on suivant") << "reader" << 30 << 15 << QStringList{"down:suivant:middle"} << 15 << none << 0;
-    QTest::newRow("reader Up on 15") << "reader" << 30 << 15 << QStringList{"key:Up"} << 5
-                                     << QStringList{"display 5", "press precedent", "click"} << 0;
-    QTest::newRow("reader Down on 15") << "reader" << 30 << 15 << QStringList{"key:Down"} << 25
-                                       << QStringList{"press suivant", "click", "display 25"} << 0;
-    QTest::newRow("reader Left on 15 is silent") << "reader" << 30 << 15 << QStringList{"key:Left"} << 14
-                                                 << QStringList{"display 14", "press precedent"} << 0;
-    QTest::newRow("reader Right on 15 is silent") << "reader" << 30 << 15 << QStringList{"key:Right"} << 16
-                                                  << QStringList{"press suivant", "display 16"} << 0;
-    QTest::newRow("Left on 1 then suivant is silent")
-        << "reader" << 30 << 1 << QStringList{"key:Left", "down:suivant:left"} << 2
-        << QStringList{"press suivant", "display 2"} << 0;
-    QTest::newRow("Left on 1 silences the selections screen too")
-        << "selections" << 30 << 1 << QStringList{"key:Left", "click:dernier", "click:premier"} << 1
-        << QStringList{"press dernier", "display 30", "press premier", "click", "display 1"} << 0;
-    QTest::newRow("Home on 1, End on N") << "reader" << 30 << 1 << QStringList{"key:Home", "click:dernier", "key:End"} << 30
-                                         << QStringList{"press dernier", "click", "display 30"} << 0;
-    QTest::newRow("other keys do nothing") << "reader" << 30 << 15 << QStringList{"key:PageUp"} << 15 << none << 0;
+    row("reader right on precedent at 11", "reader", 30, 11, "down:precedent:right", 1,
+        "display 1, press precedent, click");
+    row("reader right on precedent at 10", "reader", 30, 10, "down:precedent:right", 10, "press precedent, click");
+    row("reader middle on precedent", "reader", 30, 15, "down:precedent:middle", 15, "press precedent, click");
+    row("reader right on suivant at N-10", "reader", 30, 20, "down:suivant:right", 30,
+        "press suivant, click, display 30");
+    row("reader right on suivant at N-9", "reader", 30, 21, "down:suivant:right", 21, "");
+    row("reader middle on suivant", "reader", 30, 15, "down:suivant:middle", 15, "");
+    row("reader Up on 15", "reader", 30, 15, "key:Up", 5, "display 5, press precedent, click");
+    row("reader Down on 15", "reader", 30, 15, "key:Down", 25, "press suivant, click, display 25");
+    row("reader Left on 15 is silent", "reader", 30, 15, "key:Left", 14, "display 14, press precedent");
+    row("reader Right on 15 is silent", "reader", 30, 15, "key:Right", 16, "press suivant, display 16");
+    row("Left on 1 then suivant is silent", "reader", 30, 1, "key:Left;down:suivant:left", 2,
+        "press suivant, display 2");
+    row("Left on 1 silences the selections screen too", "selections", 30, 1, "key:Left;click:dernier;click:premier",
+        1, "press dernier, display 30, press premier, click, display 1");
+    row("Home on 1, End on N", "reader", 30, 1, "key:Home;click:dernier;key:End", 30,
+        "press dernier, click, display 30");
+    row("other keys do nothing", "reader", 30, 15, "key:PageUp", 15, "");
 
     for (const char* typed : {"0", "", "abc", "-3", "31", "15", "0.4", "30.6", ".", "- 7"})
-      QTest::addRow("reader go-to \"%s\" is ignored", typed) << "reader" << 30 << 15 << QStringList{QStringLiteral("goto:") + typed}
-                                                            << 15 << none << 0;
+      QTest::addRow("reader go-to \"%s\" is ignored", typed)
+          << "reader" << 30 << 15 << QStringList{QStringLiteral("goto:") + typed} << 15 << QStringList() << 0;
     for (const char* typed : {"  7", "7abc", "\t7", "7.", "+7", "7.4", "6.5001", "0007"})
-      QTest::addRow("reader go-to \"%s\" shows 7", typed) << "reader" << 30 << 15 << QStringList{QStringLiteral("goto:") + typed}
-                                                         << 7 << QStringList{"flash", "display 7", "click"} << 0;
-    QTest::newRow("reader go-to 7.5 rounds to even") << "reader" << 30 << 15 << QStringList{"goto:7.5"} << 8
-                                                     << QStringList{"flash", "display 8", "click"} << 0;
-    QTest::newRow("reader go-to 2.5 rounds to even") << "reader" << 30 << 15 << QStringList{"goto:2.5"} << 2
-                                                     << QStringList{"flash", "display 2", "click"} << 0;
-    QTest::newRow("reader go-to 0.6 is text 1") << "reader" << 30 << 15 << QStringList{"goto:0.6"} << 1
-                                                << QStringList{"flash", "display 1", "click"} << 0;
-    QTest::newRow("go-to keeps silence asked") << "reader" << 30 << 1 << QStringList{"key:Left", "key:Enter"} << 1 << none << 1;
+      QTest::addRow("reader go-to \"%s\" shows 7", typed)
+          << "reader" << 30 << 15 << QStringList{QStringLiteral("goto:") + typed} << 7
+          << QStringList{"flash", "display 7", "click"} << 0;
+    row("reader go-to 7.5 rounds to even", "reader", 30, 15, "goto:7.5", 8, "flash, display 8, click");
+    row("reader go-to 2.5 rounds to even", "reader", 30, 15, "goto:2.5", 2, "flash, display 2, click");
+    row("reader go-to 0.6 is text 1", "reader", 30, 15, "goto:0.6", 1, "flash, display 1, click");
+    row("go-to keeps silence asked", "reader", 30, 1, "key:Left;key:Enter", 1, "", 1);
 
-    QTest::newRow("selections right on precedent at 10") << "selections" << 30 << 10 << QStringList{"down:precedent:right"} << 10
-                                                         << QStringList{"press precedent", "click"} << 0;
-    QTest::newRow("selections right on precedent at 11") << "selections" << 30 << 11 << QStringList{"down:precedent:right"} << 1
-                                                         << QStringList{"press precedent", "click", "display 1"} << 0;
-    QTest::newRow("selections right on suivant at N-5") << "selections" << 30 << 25 << QStringList{"down:suivant:right"} << 25
-                                                        << QStringList{"press suivant", "click"} << 0;
-    QTest::newRow("selections right on suivant at N-10") << "selections" << 30 << 20 << QStringList{"down:suivant:right"} << 30
-                                                         << QStringList{"press suivant", "click", "display 30"} << 0;
-    QTest::newRow("selections middle on suivant") << "selections" << 30 << 15 << QStringList{"down:suivant:middle"} << 15
-                                                  << QStringList{"press suivant", "click"} << 0;
-    QTest::newRow("selections Left on 15") << "selections" << 30 << 15 << QStringList{"key:Left"} << 14
-                                           << QStringList{"press precedent", "display 14"} << 0;
-    QTest::newRow("selections go-to sounds first") << "selections" << 30 << 15 << QStringList{"goto:7"} << 7
-                                                   << QStringList{"click", "flash", "display 7"} << 0;
-    QTest::newRow("own texts go-to rounds") << "own" << 30 << 15 << QStringList{"goto:2.5"} << 2
-                                            << QStringList{"click", "flash", "display 2"} << 0;
-    QTest::newRow("own texts go-to past N after rounding") << "own" << 30 << 15 << QStringList{"goto:30.5"} << 30
-                                                          << QStringList{"click", "flash", "display 30"} << 0;
+    row("selections right on precedent at 10", "selections", 30, 10, "down:precedent:right", 10,
+        "press precedent, click");
+    row("selections right on precedent at 11", "selections", 30, 11, "down:precedent:right", 1,
+        "press precedent, click, display 1");
+    row("selections right on suivant at N-5", "selections", 30, 25, "down:suivant:right", 25, "press suivant, click");
+    row("selections right on suivant at N-10", "selections", 30, 20, "down:suivant:right", 30,
+        "press suivant, click, display 30");
+    row("selections middle on suivant", "selections", 30, 15, "down:suivant:middle", 15, "press suivant, click");
+    row("selections Left on 15", "selections", 30, 15, "key:Left", 14, "press precedent, display 14");
+    row("selections go-to sounds first", "selections", 30, 15, "goto:7", 7, "click, flash, display 7");
+    row("own texts go-to rounds", "own", 30, 15, "goto:2.5", 2, "click, flash, display 2");
+    row("own texts go-to past N after rounding", "own", 30, 15, "goto:30.5", 30, "click, flash, display 30");
   }
   void moves() {
     QFETCH(QString, policy);
@@ -182,13 +176,18 @@ class TestNavigation : public QObject {
     QTest::addColumn<int>("position");
     QTest::addColumn<int>("displays");
 
-    QTest::newRow("two quick presses on suivant") << "reader" << 3 << "down:suivant:left" << "down:suivant:left" << 5 << 2;
-    QTest::newRow("second press reaches N first") << "reader" << 29 << "down:suivant:left" << "down:suivant:left" << 30 << 1;
-    QTest::newRow("End during next") << "reader" << 29 << "down:suivant:left" << "key:End" << 30 << 1;
-    QTest::newRow("ten forward twice") << "reader" << 20 << "down:suivant:right" << "down:suivant:right" << 30 << 1;
-    QTest::newRow("selections: Home during previous") << "selections" << 2 << "down:precedent:left" << "key:Home" << 1 << 1;
-    QTest::newRow("selections: ten back twice") << "selections" << 15 << "down:precedent:right" << "key:Up" << 5 << 1;
-    QTest::newRow("own texts: next during next at N-1") << "own" << 29 << "down:suivant:left" << "key:Right" << 30 << 1;
+    const auto row = [](const char* name, const char* policy, int start, const char* outer, const char* inner,
+                        int position, int displays) {
+      QTest::newRow(name) << QString::fromLatin1(policy) << start << QString::fromLatin1(outer)
+                          << QString::fromLatin1(inner) << position << displays;
+    };
+    row("two quick presses on suivant", "reader", 3, "down:suivant:left", "down:suivant:left", 5, 2);
+    row("second press reaches N first", "reader", 29, "down:suivant:left", "down:suivant:left", 30, 1);
+    row("End during next", "reader", 29, "down:suivant:left", "key:End", 30, 1);
+    row("ten forward twice", "reader", 20, "down:suivant:right", "down:suivant:right", 30, 1);
+    row("selections: Home during previous", "selections", 2, "down:precedent:left", "key:Home", 1, 1);
+    row("selections: ten back twice", "selections", 15, "down:precedent:right", "key:Up", 5, 1);
+    row("own texts: next during next at N-1", "own", 29, "down:suivant:left", "key:Right", 30, 1);
   }
   void pressDuringPressEffect() {
     QFETCH(QString, policy);
