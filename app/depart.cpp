@@ -63,7 +63,7 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
   setFixedSize(kClientSize);
   setMouseTracking(true);
   background_ = look::picture(QStringLiteral("bg_depart"));
-  for (int f = 1; f <= StartMenu::kFrames; ++f) frames_[std::size_t(f - 1)] = look::picture(framePicture(f));
+  frames_[0] = look::picture(framePicture(StartMenu::kRestFrame));
 
   // Created back to front: the lettering of the heading, the heads and titles of the
   // first eight entries, the comments, then entries 8 and 9, whose pictures stay in front
@@ -233,7 +233,13 @@ void Depart::hideComments() {
 }
 
 void Depart::showHeadFrame(int entry, int frame) {
-  bouton_farfelume_[std::size_t(entry)]->setPixmap(frames_[std::size_t(frame - 1)]);
+  bouton_farfelume_[std::size_t(entry)]->setPixmap(headFrame(frame));
+}
+
+const QPixmap& Depart::headFrame(int frame) {
+  QPixmap& pixmap = frames_[std::size_t(frame - 1)];
+  if (pixmap.isNull()) pixmap = look::picture(framePicture(frame));
+  return pixmap;
 }
 
 void Depart::startAnimation() { timer_.start(); }

@@ -56,12 +56,15 @@ class Depart : public QWidget, private StartMenu::View {
   void buildMenuEntry(int entry);
   void gatherAndShow();
   void searchAndShow();
+  const QPixmap& headFrame(int frame);
 
   Context& context_;
   ScreenOpener& screens_;
   StartMenu menu_{*this};
   QTimer timer_;
   QPixmap background_;
+  // The heads' frames, 1..35. Only the frame at rest is needed to show the screen; the
+  // others are loaded the first time the animation shows them, out of start-up.
   std::array<QPixmap, StartMenu::kFrames> frames_;
   std::array<ClickLabel*, 10> bouton_farfelume_{};
   std::array<ClickLabel*, 10> image_farfelume_{};

@@ -1,12 +1,18 @@
 // Ends the process's event loop right after the first paint of the window named "depart",
 // so a whole-process measurement covers exactly "from exec to the start screen on screen".
 // It hooks itself in when the application object is created, so the program's own main()
-// runs unchanged.
+// runs unchanged. At exit it writes the process's processor time to stderr, a figure that
+// other work on a shared machine disturbs less than the wall time.
 
 #include <QApplication>
 #include <QEvent>
 #include <QObject>
 #include <QWidget>
+
+#include <sys/resource.h>
+
+#include <cstdio>
+#include <cstdlib>
 
 namespace {
 
@@ -26,7 +32,18 @@ class QuitOnFirstPaint final : public QObject {
   }
 };
 
-void installQuitOnFirstPaint() { qApp->installEventFilter(new QuitOnFirstPaint(qApp)); }
+void reportProcessorTime() {
+  rusage usage{};
+  getrusage(RUSAGE_SELF, &usage);
+  const long long micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
+                           usage.ru_stime.tv_usec;
+  std::fprintf(stderr, "processor time: %lld us\n", micros);
+}
+
+void installQuitOnFirstPaint() {
+  qApp->installEventFilter(new QuitOnFirstPaint(qApp));
+  std::atexit(reportProcessorTime);
+}
 
 }  // namespace
 

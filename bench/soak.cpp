@@ -74,10 +74,9 @@ int main(int argc, char* argv[]) {
   ClockRandom random;
   QTemporaryDir datas;  // the screens read and write their files here, not in the user's folder
   Context context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(datas.path()));
-  QWidget* startScreen = nullptr;
-  ScreenSet screens(context, startScreen);
+  ScreenSet screens(context);
   Depart depart(context, screens);
-  startScreen = &depart;
+  screens.setStartScreen(&depart);
   if (!depart.load()) return 1;
   depart.show();
   QCoreApplication::processEvents();

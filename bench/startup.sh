@@ -1,9 +1,15 @@
 #!/usr/bin/env bash
 # Start-up of the whole program against the floor: each run goes from exec until the
-# start screen's first paint has happened, under the offscreen platform. The two programs
-# run in turns, RUNS times each after one warm-up run each; the script prints the median
-# wall time and the median peak resident memory (from /usr/bin/time -v) of each, and
-# whether the goals hold (at most 1.3 times the floor's time, at most 15 MB more memory).
+# start screen's first paint has happened, under the offscreen platform.
+#   program     bench_startup: the program's own main() (startup_program.cpp)
+#   floor       bench_baseline: one 800 x 600 window with one 800 x 600 picture
+#   floor+text  bench_baseline_text: the same and one line of text, for what the font
+#               machinery alone costs
+# The three run in turns, RUNS times each after one warm-up run each. The script prints
+# the median wall time, the median processor time (user and system, written by each
+# program at exit; other work on a shared machine disturbs it less than the wall time)
+# and the median peak resident memory (from /usr/bin/time -v), and whether the goals hold:
+# at most 1.3 times the floor's wall time, at most 15 MB more memory.
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]      (defaults: 30, build)
 #
@@ -13,7 +19,8 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 runs=${1:-30}
 build=${2:-$root/build}
 bin=$build/bin
-for program in bench_startup bench_baseline; do
+programs=(bench_startup bench_baseline bench_baseline_text)
+for program in "${programs[@]}"; do
   [[ -x $bin/$program ]] || { echo "missing $bin/$program: build with -DFARFELUME_BUILD_BENCH=ON" >&2; exit 1; }
 done
 export QT_QPA_PLATFORM=offscreen
@@ -22,35 +29,39 @@ scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
 # One run: wall time in microseconds (the shell's clock, as /usr/bin/time gives only
-# hundredths of a second), then peak resident memory in kilobytes.
+# hundredths of a second), peak resident memory in kilobytes, processor time in
+# microseconds.
 measure() {
   local program=$1 start end
   start=${EPOCHREALTIME/./}
-  /usr/bin/time -v -o "$scratch/time" "$bin/$program" >/dev/null 2>&1
+  /usr/bin/time -v -o "$scratch/time" "$bin/$program" >/dev/null 2>"$scratch/stderr"
   end=${EPOCHREALTIME/./}
-  echo "$((end - start)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")"
+  echo "$((end - start)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")" \
+    "$(awk '/^processor time:/ {print $3}' "$scratch/stderr")"
 }
 
 median() { sort -n | awk '{ v[NR] = $1 } END { print (NR % 2) ? v[(NR + 1) / 2] : int((v[NR / 2] + v[NR / 2 + 1]) / 2) }'; }
 
-measure bench_startup >/dev/null
-measure bench_baseline >/dev/null
+for program in "${programs[@]}"; do measure "$program" >/dev/null; done
 for ((i = 0; i < runs; ++i)); do
-  measure bench_startup >>"$scratch/program"
-  measure bench_baseline >>"$scratch/baseline"
+  for program in "${programs[@]}"; do measure "$program" >>"$scratch/$program"; done
 done
 
-program_us=$(cut -d' ' -f1 "$scratch/program" | median)
-program_kb=$(cut -d' ' -f2 "$scratch/program" | median)
-baseline_us=$(cut -d' ' -f1 "$scratch/baseline" | median)
-baseline_kb=$(cut -d' ' -f2 "$scratch/baseline" | median)
+figures=()
+for program in "${programs[@]}"; do
+  for column in 1 2 3; do figures+=("$(cut -d' ' -f$column "$scratch/$program" | median)"); done
+done
 
-awk -v runs="$runs" -v pu="$program_us" -v pk="$program_kb" -v bu="$baseline_us" -v bk="$baseline_kb" 'BEGIN {
-  printf "runs each: %d (median)\n", runs
-  printf "%-10s %10s %12s\n", "", "wall (ms)", "peak RSS (MB)"
-  printf "%-10s %10.1f %12.1f\n", "program", pu / 1000, pk / 1024
-  printf "%-10s %10.1f %12.1f\n", "baseline", bu / 1000, bk / 1024
-  ratio = pu / bu; extra = (pk - bk) / 1024
-  printf "time ratio %.2f (goal <= 1.30): %s\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
-  printf "extra memory %.1f MB (goal <= 15): %s\n", extra, extra <= 15 ? "met" : "MISSED"
+awk -v runs="$runs" -v f="${figures[*]}" 'BEGIN {
+  split(f, v, " ")
+  split("program floor floor+text", name, " ")
+  printf "runs each: %d (medians)\n", runs
+  printf "%-11s %10s %15s %14s\n", "", "wall (ms)", "processor (ms)", "peak RSS (MB)"
+  for (i = 0; i < 3; ++i)
+    printf "%-11s %10.1f %15.1f %14.1f\n", name[i + 1], v[3 * i + 1] / 1000, v[3 * i + 3] / 1000, v[3 * i + 2] / 1024
+  ratio = v[1] / v[4]; extra = (v[2] - v[5]) / 1024
+  printf "wall time ratio to the floor %.2f (goal <= 1.30): %s\n", ratio, ratio <= 1.3 ? "met" : "MISSED"
+  printf "extra memory over the floor %.1f MB (goal <= 15): %s\n", extra, extra <= 15 ? "met" : "MISSED"
+  printf "processor time ratio to the floor %.2f, to the floor+text %.2f\n", v[3] / v[6], v[3] / v[9]
+  printf "wall time ratio to the floor+text %.2f\n", v[1] / v[7]
 }'

@@ -1,5 +1,7 @@
 // The floor of the start-up benchmark: what any Qt Widgets program pays to put one
 // 800 x 600 window with one 800 x 600 picture on screen, then quit the same way.
+// Built a second time with FLOOR_WITH_TEXT, it also draws one line of text, which shows
+// what the toolkit's font machinery alone adds to the floor.
 
 #include <QApplication>
 #include <QPainter>
@@ -20,6 +22,9 @@ class PictureWindow final : public QWidget {
   void paintEvent(QPaintEvent*) override {
     QPainter painter(this);
     painter.drawPixmap(0, 0, picture_);
+#ifdef FLOOR_WITH_TEXT
+    painter.drawText(QRect(0, 470, 800, 30), Qt::AlignCenter, QStringLiteral("La Bêtise du Jour"));
+#endif
   }
 
  private:

@@ -1,6 +1,5 @@
 #include "ui/look.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -10,15 +9,11 @@
 namespace look {
 
 void installFontSubstitutes() {
-  const QString family = QString::fromUtf16(kFontFamily);
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("DejaVu Sans")}) {
-    if (installed.contains(candidate)) {
-      QFont::insertSubstitution(family, candidate);
-      return;
-    }
-  }
+  // The toolkit tries the substitutes in this order and takes the first one installed.
+  // Asking for the list of installed families instead would make it look at every
+  // installed font, which costs more than the rest of the start-up's text.
+  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont font(qreal pointSize, bool bold) {
