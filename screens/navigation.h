@@ -97,6 +97,10 @@ class Navigation {
   // for silence (the request is then used up).
   void effet_appui(NavButton button);
 
+  // The move itself, as every operation above ends: to `target` when it is a text of
+  // 1..N, then the display step; no press effect, no sound.
+  void moveTo(int target);
+
   // The caption for the current position; the ordinal it composes is kept in
   // `texte_ordinal` for a later position below 1.
   QString caption();
@@ -104,8 +108,6 @@ class Navigation {
  private:
   bool canGoBack() const;
   bool canGoForward() const;
-  // Moves when `target` is a text of 1..N, then displays.
-  void moveTo(int target);
 
   NavigationPolicy policy_;
   Routines& routines_;
