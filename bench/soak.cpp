@@ -83,6 +83,7 @@ int main(int argc, char* argv[]) {
 
   auto* animation = depart.findChild<QTimer*>(QStringLiteral("timer"));
   QTimer& sounds = context.sons.timer();
+  QWidget* help = depart.findChild<QWidget*>(QStringLiteral("bouton_aide"));
   std::array<QWidget*, 10> heads{};
   for (int i = 0; i < 10; ++i) heads[std::size_t(i)] = depart.findChild<QWidget*>(QStringLiteral("bouton_farfelume_%1").arg(i));
 
@@ -99,12 +100,14 @@ int main(int argc, char* argv[]) {
     for (int frame = 0; frame < 4; ++frame) QMetaObject::invokeMethod(animation, "timeout");
     moveOver(&depart, {780, 20});
 
-    // Every 50 rounds a screen is opened and left again; the search is answered.
+    // Every 50 rounds a screen is opened and left again: the ten menu entries in turn (the
+    // search answered, a word found or not), then the help screen.
     if (round % 50 == 0) {
-      const int opened = int((round / 50) % 10);
+      const int opened = int((round / 50) % 11);
       if (opened == 8) dialogs.answers.push_back(round % 100 ? QStringLiteral("prof") : QStringLiteral("girafe"));
-      depart.open(opened);
-      QCoreApplication::processEvents();
+      if (opened < 10) depart.open(opened);
+      else click(help);
+      for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       leaveOpenScreens(&depart);
       context.gathered.clear();
     }
