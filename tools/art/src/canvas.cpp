@@ -558,7 +558,12 @@ void saveAsset(const Asset& a, const QString& dir)
             img = img.convertToFormat(QImage::Format_ARGB32);
         const QString file = QDir(dir).filePath(a.name + (scale == 2 ? QStringLiteral("@2x.png") : QStringLiteral(".png")));
         QImageWriter writer(file, "png");
-        writer.setQuality(0);   // for PNG: strongest compression
+        // For PNG the quality is the opposite of the compression. The pictures with
+        // transparency that the program loads at normal density are stored without
+        // compression: the start screen decodes fifteen of them before it is first shown,
+        // and inflating them took more than half as long as the whole background.
+        // Everything else takes the strongest compression.
+        writer.setQuality(!a.opaque && scale == 1 ? 100 : 0);
         if (!writer.write(img))
             std::fprintf(stderr, "cannot write %s: %s\n", qPrintable(file), qPrintable(writer.errorString()));
     }
