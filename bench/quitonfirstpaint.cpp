@@ -1,8 +1,11 @@
 // Ends the process's event loop right after the first paint of the window named "depart",
 // so a whole-process measurement covers exactly "from exec to the start screen on screen".
 // It hooks itself in when the application object is created, so the program's own main()
-// runs unchanged. At exit it writes the process's processor time to stderr, a figure that
-// other work on a shared machine disturbs less than the wall time.
+// runs unchanged. When the loop has ended (the paint done and flushed), and before the
+// program tears anything down, it writes to stderr the time of day and the processor time
+// the process has used so far, in microseconds:
+//   first paint at: <microseconds since the epoch>
+//   processor time: <microseconds>
 
 #include <QApplication>
 #include <QEvent>
@@ -10,9 +13,9 @@
 #include <QWidget>
 
 #include <sys/resource.h>
+#include <sys/time.h>
 
 #include <cstdio>
-#include <cstdlib>
 
 namespace {
 
@@ -32,17 +35,20 @@ class QuitOnFirstPaint final : public QObject {
   }
 };
 
-void reportProcessorTime() {
+long long micros(const timeval& t) { return t.tv_sec * 1000000LL + t.tv_usec; }
+
+void reportFirstPaint() {
+  timeval now{};
+  gettimeofday(&now, nullptr);
   rusage usage{};
   getrusage(RUSAGE_SELF, &usage);
-  const long long micros = (usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) * 1000000LL + usage.ru_utime.tv_usec +
-                           usage.ru_stime.tv_usec;
-  std::fprintf(stderr, "processor time: %lld us\n", micros);
+  std::fprintf(stderr, "first paint at: %lld\nprocessor time: %lld\n", micros(now),
+               micros(usage.ru_utime) + micros(usage.ru_stime));
 }
 
 void installQuitOnFirstPaint() {
   qApp->installEventFilter(new QuitOnFirstPaint(qApp));
-  std::atexit(reportProcessorTime);
+  QObject::connect(qApp, &QCoreApplication::aboutToQuit, qApp, &reportFirstPaint);
 }
 
 }  // namespace

@@ -5,10 +5,11 @@
 #   floor       bench_baseline: one 800 x 600 window with one 800 x 600 picture
 #   floor+text  bench_baseline_text: the same and one line of text, for what the font
 #               machinery alone costs
-# The three run in turns, RUNS times each after one warm-up run each. The script prints
-# the median wall time, the median processor time (user and system, written by each
-# program at exit; other work on a shared machine disturbs it less than the wall time)
-# and the median peak resident memory (from /usr/bin/time -v), and whether the goals hold:
+# The three run in turns, RUNS times each after one warm-up run each. Each program writes
+# when its first paint is done and how much processor time (user and system) it has used
+# by then; the script takes the time from just before exec. It prints the medians of that
+# wall time, of the processor time (which other work on a shared machine disturbs less)
+# and of the peak resident memory (from /usr/bin/time -v), and whether the goals hold:
 # at most 1.3 times the floor's wall time, at most 15 MB more memory.
 #
 #   bench/startup.sh [RUNS] [BUILD_DIR]      (defaults: 30, build)
@@ -28,15 +29,15 @@ export XDG_RUNTIME_DIR=${XDG_RUNTIME_DIR:-$(mktemp -d)}
 scratch=$(mktemp -d)
 trap 'rm -rf "$scratch"' EXIT
 
-# One run: wall time in microseconds (the shell's clock, as /usr/bin/time gives only
-# hundredths of a second), peak resident memory in kilobytes, processor time in
-# microseconds.
+# One run: wall time from exec to the first paint, peak resident memory in kilobytes,
+# processor time until the first paint, in microseconds. /usr/bin/time starts the program
+# for both alike.
 measure() {
-  local program=$1 start end
+  local program=$1 start
   start=${EPOCHREALTIME/./}
   /usr/bin/time -v -o "$scratch/time" "$bin/$program" >/dev/null 2>"$scratch/stderr"
-  end=${EPOCHREALTIME/./}
-  echo "$((end - start)) $(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")" \
+  echo "$(($(awk '/^first paint at:/ {print $4}' "$scratch/stderr") - start))" \
+    "$(awk -F': ' '/Maximum resident set size/ {print $2}' "$scratch/time")" \
     "$(awk '/^processor time:/ {print $3}' "$scratch/stderr")"
 }
 
