@@ -1,4 +1,5 @@
 #include "app/context.h"
+#include "app/datalocation.h"
 #include "app/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
@@ -8,6 +9,9 @@
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The per-user data folder and the menu entry are found by these names.
+  QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;
@@ -17,7 +21,7 @@ int main(int argc, char* argv[]) {
   SilentAudio audio;
   DesktopPointer pointer;
   Context context(Platform{display, dialogs, fonts, audio, pointer, random},
-                  DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
+                  datalocation::forThisProgram());
 
   QWidget* startScreen = nullptr;
   ScreenSet screens(context, startScreen);
