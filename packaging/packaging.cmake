@@ -63,3 +63,9 @@ set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
 set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "qt6-gtk-platformtheme")
 include(CPack)
+
+# The installed package, started through its launcher (packaging/test-install.sh).
+if(FARFELUME_BUILD_TESTS)
+  add_test(NAME install_package COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/test-install.sh ${CMAKE_BINARY_DIR})
+  set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 600)
+endif()
