@@ -1,5 +1,7 @@
 #include "collection/cp1252.h"
 
+#include <QList>
+
 #include <array>
 
 namespace cp1252 {
@@ -45,5 +47,60 @@ QByteArray encode(QStringView text) {
 }
 
 bool canEncode(QChar c) { return toByte(c.unicode()) >= 0; }
+
+namespace {
+
+// Characters typed or pasted often enough to deserve a better stand-in than '?'.
+QChar closeEquivalent(char32_t c) {
+  switch (c) {
+    case 0x2010: case 0x2011: case 0x2012: case 0x2015: case 0x2212: return u'-';
+    case 0x2032: case 0x02BC: case 0x201B: return u'\'';
+    case 0x2033: case 0x201F: return u'"';
+    case 0x2000: case 0x2001: case 0x2002: case 0x2003: case 0x2004: case 0x2005: case 0x2006:
+    case 0x2007: case 0x2008: case 0x2009: case 0x200A: case 0x202F: case 0x205F: case 0x3000:
+      return u' ';
+    case 0x2044: case 0x2215: return u'/';
+    default: return {};
+  }
+}
+
+bool allEncodable(const QString& text) {
+  if (text.isEmpty()) return false;
+  for (QChar c : text)
+    if (!canEncode(c)) return false;
+  return true;
+}
+
+}  // namespace
+
+QString storable(QStringView text) {
+  QString result;
+  result.reserve(text.size());
+  const QString composed = text.toString().normalized(QString::NormalizationForm_C);
+  for (char32_t c : composed.toUcs4()) {
+    if (c < 0x10000 && canEncode(QChar(char16_t(c)))) {
+      result.append(QChar(char16_t(c)));
+      continue;
+    }
+    if (const QChar close = closeEquivalent(c); !close.isNull()) {
+      result.append(close);
+      continue;
+    }
+    // Compatibility forms (ligatures, full-width letters) first, then the base letter of a
+    // letter whose marks the code page lacks.
+    const QString single = QString::fromUcs4(&c, 1);
+    const QString compatible = single.normalized(QString::NormalizationForm_KC);
+    if (allEncodable(compatible)) {
+      result.append(compatible);
+      continue;
+    }
+    QString base;
+    for (QChar d : single.normalized(QString::NormalizationForm_KD))
+      if (d.category() != QChar::Mark_NonSpacing) base.append(d);
+    base = base.normalized(QString::NormalizationForm_C);
+    result.append(allEncodable(base) ? base : QStringLiteral("?"));
+  }
+  return result;
+}
 
 }  // namespace cp1252

@@ -16,3 +16,10 @@ QByteArray encode(QStringView text);
 bool canEncode(QChar c);
 
 }  // namespace cp1252
+
+namespace cp1252 {
+// The text as the file can keep it: characters of the code page stay, others become a
+// close equivalent where one exists (a letter without its accent, a plain dash or space)
+// and '?' otherwise. The user sees this before it is kept, so nothing changes later.
+QString storable(QStringView text);
+}  // namespace cp1252
