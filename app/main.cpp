@@ -6,12 +6,15 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The per-user data folder and the menu entry are found by these names.
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
+  // The program icon of the title bar, as installed in the desktop's icon theme.
+  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("farfelume")));
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;

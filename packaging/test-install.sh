@@ -94,7 +94,10 @@ for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 [[ "$display" != ":" ]] || { cat "$work/xvfb.log" >&2; exit 1; }
 
-env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" DISPLAY="$display" LANG=C.UTF-8 \
+# The unpacked /usr/share comes first among the data folders, where an installed
+# package's icons would be found.
+env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_DIRS="$usr/share:/usr/share" \
+  DISPLAY="$display" LANG=C.UTF-8 \
   "${as_user[@]}" "$usr/bin/farfelume" >"$work/program.log" 2>&1 &
 program=$!
 pids+=("$program")
@@ -112,6 +115,8 @@ if [[ -n "$window" ]]; then
   wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
   DISPLAY="$display" xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" && pass "window class $wm_class" ||
     fail "window class is not $wm_class: $(DISPLAY="$display" xprop -id "$window" WM_CLASS)"
+  DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && pass "title bar icon from the icon theme" ||
+    fail "the start window has no icon"
 else
   fail "no window named \"$title\" within 10 s"
 fi
