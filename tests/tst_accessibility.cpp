@@ -1,0 +1,167 @@
+#include "app/context.h"
+#include "app/depart.h"
+#include "app/screenopener.h"
+#include "doubles.h"
+#include "ui/accessibility.h"
+#include "ui/clicklabel.h"
+#include "ui/look.h"
+
+#include <QAccessible>
+#include <QLabel>
+#include <QSignalSpy>
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+class RecordingOpener final : public ScreenOpener {
+ public:
+  void openReader(int module) override { calls << QStringLiteral("reader %1").arg(module); }
+  void openSelections() override { calls << QStringLiteral("selections"); }
+  void openOwnTexts() override { calls << QStringLiteral("own texts"); }
+  void openHelp() override { calls << QStringLiteral("help"); }
+  void clearReaderNumber() override { calls << QStringLiteral("clear number"); }
+  void closeAll() override { calls << QStringLiteral("close all"); }
+  QStringList calls;
+};
+
+struct StartScreen {
+  StartScreen() {
+    context = std::make_unique<Context>(Platform{display, dialogs, fonts, audio, pointer, random},
+                                        DataFolder(dir.path()));
+    depart = std::make_unique<Depart>(*context, opener);
+  }
+  QTemporaryDir dir;
+  FixedDisplay display;
+  RecordingDialogs dialogs;
+  FixedFonts fonts;
+  RecordingAudio audio;
+  RecordingPointer pointer;
+  ScriptedRandom random;
+  RecordingOpener opener;
+  std::unique_ptr<Context> context;
+  std::unique_ptr<Depart> depart;
+};
+
+QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
+
+}  // namespace
+
+class TestAccessibility : public QObject {
+  Q_OBJECT
+
+ private slots:
+  // Every control of the start screen that shows no words (heads, lettering, the help
+  // button, the Terminer zone) has a name and a description for a screen reader.
+  void startScreenHasNoSilentControl() {
+    StartScreen s;
+    const QList<ClickLabel*> controls = s.depart->findChildren<ClickLabel*>();
+    QVERIFY(controls.size() >= 24);
+    for (ClickLabel* control : controls) {
+      if (!control->text().isEmpty()) continue;
+      QAccessibleInterface* a = accessible(control);
+      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
+      if (!control->objectName().startsWith(QLatin1String("Image")))
+        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
+    }
+  }
+
+  // What acts when clicked is announced as a button with its French name; what is only
+  // shown is not.
+  void rolesAndNames_data() {
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("head of entry 0") << "bouton_farfelume_0" << true << "Le Farfelume des Elèves";
+    QTest::newRow("title of entry 9") << "image_farfelume_9" << true << "Mes Propres Bêtises";
+    QTest::newRow("help button") << "bouton_aide" << true << "Aide";
+    QTest::newRow("Terminer zone") << "fin" << true << "Terminer";
+    QTest::newRow("program title") << "Image1" << false << "Le Devov Farfelume";
+    QTest::newRow("sound switch") << "couper_son" << false << "Supprimer les sons";
+  }
+  void rolesAndNames() {
+    QFETCH(QString, control);
+    QFETCH(bool, button);
+    QFETCH(QString, name);
+    StartScreen s;
+    QAccessibleInterface* a = accessible(s.depart->findChild<QWidget*>(control));
+    QVERIFY(a);
+    QCOMPARE(a->role() == QAccessible::Button, button);
+    QCOMPARE(a->text(QAccessible::Name), name);
+  }
+
+  // A label that shows a text reads as that text, also after the text changes; the table
+  // only describes it.
+  void textLabelReadsAsText() {
+    StartScreen s;
+    auto* label = s.depart->findChild<QLabel*>(QStringLiteral("label_betise_du_jour"));
+    label->setText(QStringLiteral("Le chat a mangé la craie."));
+    QAccessibleInterface* a = accessible(label);
+    QCOMPARE(a->role(), QAccessible::StaticText);
+    QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Le chat a mangé la craie."));
+    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("La bêtise du jour"));
+  }
+
+  // A screen reader's press does what a left click does: the help button opens the help,
+  // and a control that acts on the button going down hears a left button.
+  void pressActsLikeALeftClick() {
+    StartScreen s;
+    QAccessibleInterface* help = accessible(s.depart->findChild<QWidget*>(QStringLiteral("bouton_aide")));
+    QVERIFY(help->actionInterface());
+    help->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(s.opener.calls, QStringList{QStringLiteral("help")});
+
+    QWidget reader;
+    reader.setObjectName(QStringLiteral("affichage"));
+    ClickLabel* precedent = look::pictureButton(&reader, QStringLiteral("precedent"), {89, 267}, QStringLiteral("main_gauche"));
+    accessibility::describe(&reader);
+    QSignalSpy pressed(precedent, &ClickLabel::pressed);
+    accessible(precedent)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
+    QCOMPARE(pressed.size(), 1);
+    QCOMPARE(pressed.at(0).at(0).value<Qt::MouseButton>(), Qt::LeftButton);
+  }
+
+  // A screen's own entry wins over the common one: the navigation pictures of the help
+  // page are illustrations, and its RETOUR goes back to the screen that opened it.
+  void screenEntriesWin_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<bool>("button");
+    QTest::addColumn<QString>("name");
+    QTest::newRow("reader's next") << "affichage" << "suivant" << true << "Texte suivant";
+    QTest::newRow("help's next") << "aide" << "suivant" << false << "Texte suivant";
+    QTest::newRow("reader's back") << "affichage" << "retour" << true << "Retour au menu";
+    QTest::newRow("help's back") << "aide" << "retour" << true << "Retour";
+  }
+  void screenEntriesWin() {
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(bool, button);
+    QFETCH(QString, name);
+    QWidget w;
+    w.setObjectName(screen);
+    ClickLabel* c = look::hotZone(&w, control, {0, 0, 32, 32});
+    accessibility::describe(&w);
+    QCOMPARE(accessible(c)->role() == QAccessible::Button, button);
+    QCOMPARE(accessible(c)->text(QAccessible::Name), name);
+  }
+
+  // The help page and the number box name every key of the number box.
+  void numberBoxKeysAreListed() {
+    QWidget aide;
+    aide.setObjectName(QStringLiteral("aide"));
+    accessibility::describe(&aide);
+    QWidget reader;
+    reader.setObjectName(QStringLiteral("affichage"));
+    auto* numero = new QWidget(&reader);
+    numero->setObjectName(QStringLiteral("numero"));
+    accessibility::describe(&reader);
+    for (const QString& where : {aide.accessibleDescription(), numero->accessibleDescription()}) {
+      for (const char* key : {"Entrée", "Début", "Fin", "flèche gauche", "flèche droite", "flèche haut", "flèche bas"})
+        QVERIFY2(where.contains(QString::fromUtf8(key)), key);
+    }
+  }
+};
+
+QTEST_MAIN(TestAccessibility)
+#include "tst_accessibility.moc"
