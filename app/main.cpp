@@ -13,8 +13,10 @@ int main(int argc, char* argv[]) {
   // The per-user data folder and the menu entry are found by these names.
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
-  // The program icon of the title bar, as installed in the desktop's icon theme.
-  QApplication::setWindowIcon(QIcon::fromTheme(QStringLiteral("farfelume")));
+  // The program icon of the title bar, the same picture the menu entry shows.
+  QIcon icon;
+  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;

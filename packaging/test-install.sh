@@ -115,7 +115,7 @@ if [[ -n "$window" ]]; then
   wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
   DISPLAY="$display" xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" && pass "window class $wm_class" ||
     fail "window class is not $wm_class: $(DISPLAY="$display" xprop -id "$window" WM_CLASS)"
-  DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && pass "title bar icon from the icon theme" ||
+  DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && pass "title bar icon" ||
     fail "the start window has no icon"
 else
   fail "no window named \"$title\" within 10 s"
