@@ -2,12 +2,17 @@
 #include "app/depart.h"
 #include "app/screenopener.h"
 #include "doubles.h"
+#include "screens/affichage.h"
+#include "screens/aide.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
 #include <QAccessible>
+#include <QCheckBox>
 #include <QLabel>
+#include <QLineEdit>
+#include <QProgressBar>
 #include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QTest>
@@ -43,6 +48,19 @@ struct StartScreen {
   std::unique_ptr<Depart> depart;
 };
 
+// Every screen of the program, built as the program builds them.
+struct AllScreens : StartScreen {
+  QWidget* screen(const QString& name) {
+    if (name == QLatin1String("depart")) return depart.get();
+    if (name == QLatin1String("aide")) return &aide;
+    if (name == QLatin1String("affichage")) return &reader;
+    return nullptr;
+  }
+  QStringList gathered;
+  Aide aide{*context};
+  Affichage reader{*context, gathered, aide};
+};
+
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
 
 }  // namespace
@@ -51,19 +69,39 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
-  // Every control of the start screen that shows no words (heads, lettering, the help
-  // button, the Terminer zone) has a name and a description for a screen reader.
-  void startScreenHasNoSilentControl() {
-    StartScreen s;
-    const QList<ClickLabel*> controls = s.depart->findChildren<ClickLabel*>();
-    QVERIFY(controls.size() >= 24);
-    for (ClickLabel* control : controls) {
-      if (!control->text().isEmpty()) continue;
+  // On every screen, each control that shows no words of its own (pictures, hot zones,
+  // boxes, the progress bar) has a name for a screen reader, and each picture button or
+  // hot zone a description too. On the reading screens every clickable label acts, so
+  // each one is announced as a button.
+  void noSilentControl_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<bool>("allClickLabelsAct");
+    QTest::newRow("start") << "depart" << false;
+    QTest::newRow("reader") << "affichage" << true;
+    QTest::newRow("help") << "aide" << true;
+  }
+  void noSilentControl() {
+    QFETCH(QString, screen);
+    QFETCH(bool, allClickLabelsAct);
+    AllScreens s;
+    QWidget* w = s.screen(screen);
+    QVERIFY(w);
+    QVERIFY(!accessible(w)->text(QAccessible::Name).isEmpty());
+    for (QWidget* control : w->findChildren<QWidget*>()) {
+      const QString name = control->objectName();
+      auto* label = qobject_cast<QLabel*>(control);
+      auto* clickable = qobject_cast<ClickLabel*>(control);
+      const bool wordless = (label && label->text().isEmpty()) || qobject_cast<QCheckBox*>(control) ||
+                            qobject_cast<QLineEdit*>(control) || qobject_cast<QProgressBar*>(control);
+      if (!wordless || name.isEmpty()) continue;
       QAccessibleInterface* a = accessible(control);
-      QVERIFY2(a && !a->text(QAccessible::Name).isEmpty(), qPrintable(control->objectName()));
-      if (!control->objectName().startsWith(QLatin1String("Image")))
-        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(control->objectName()));
+      QVERIFY2(!a->text(QAccessible::Name).isEmpty(), qPrintable(name));
+      if (clickable && !name.startsWith(QLatin1String("Image")))
+        QVERIFY2(!a->text(QAccessible::Description).isEmpty(), qPrintable(name));
     }
+    if (!allClickLabelsAct) return;
+    for (ClickLabel* control : w->findChildren<ClickLabel*>())
+      QVERIFY2(accessible(control)->role() == QAccessible::Button, qPrintable(control->objectName()));
   }
 
   // What acts when clicked is announced as a button with its French name; what is only
@@ -92,14 +130,25 @@ class TestAccessibility : public QObject {
 
   // A label that shows a text reads as that text, also after the text changes; the table
   // only describes it.
+  void textLabelReadsAsText_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QString>("control");
+    QTest::addColumn<QString>("description");
+    QTest::newRow("text of the day") << "depart" << "label_betise_du_jour" << "La bêtise du jour";
+    QTest::newRow("reader's text") << "affichage" << "texte_farfelume" << "Le texte de la bêtise affichée";
+  }
   void textLabelReadsAsText() {
-    StartScreen s;
-    auto* label = s.depart->findChild<QLabel*>(QStringLiteral("label_betise_du_jour"));
-    label->setText(QStringLiteral("Le chat a mangé la craie."));
+    QFETCH(QString, screen);
+    QFETCH(QString, control);
+    QFETCH(QString, description);
+    AllScreens s;
+    auto* label = s.screen(screen)->findChild<QLabel*>(control);
+    QVERIFY(label);
     QAccessibleInterface* a = accessible(label);
+    label->setText(QStringLiteral("Le chat a mangé la craie."));
     QCOMPARE(a->role(), QAccessible::StaticText);
     QCOMPARE(a->text(QAccessible::Name), QStringLiteral("Le chat a mangé la craie."));
-    QCOMPARE(a->text(QAccessible::Description), QStringLiteral("La bêtise du jour"));
+    QCOMPARE(a->text(QAccessible::Description), description);
   }
 
   // A screen reader's press does what a left click does: the help button opens the help,

@@ -136,33 +136,47 @@ std::vector<Entry> build() {
   return entries;
 }
 
-// A picture button or hot zone as a screen reader sees it: a button whose press does what
-// a left click does (button down, then click).
-class PictureButton final : public QAccessibleWidget {
+// A clickable label as a screen reader sees it. Marked as a button by the table, it is a
+// button whose press does what a left click does (button down, then click); otherwise it
+// reads as the text or picture it shows. The mark is read at every question, so it holds
+// even when the screen reader asked about the control before the screen described it.
+class ClickLabelAccessible final : public QAccessibleWidget {
  public:
-  explicit PictureButton(ClickLabel* label) : QAccessibleWidget(label, QAccessible::Button) {}
+  explicit ClickLabelAccessible(ClickLabel* label) : QAccessibleWidget(label, QAccessible::StaticText) {}
 
+  QAccessible::Role role() const override {
+    if (isButton()) return QAccessible::Button;
+    return label()->pixmap().isNull() ? QAccessible::StaticText : QAccessible::Graphic;
+  }
   QString text(QAccessible::Text t) const override {
     QString s = QAccessibleWidget::text(t);
     if (t == QAccessible::Name && s.isEmpty()) s = label()->text();
     return s;
   }
-  QStringList actionNames() const override { return {pressAction()}; }
+  QStringList actionNames() const override {
+    return isButton() ? QStringList{pressAction()} : QStringList{};
+  }
   void doAction(const QString& action) override {
-    if (action != pressAction() || !label()->isEnabled()) return;
+    if (!isButton() || action != pressAction() || !label()->isEnabled()) return;
     emit label()->pressed(Qt::LeftButton);
     emit label()->clicked();
   }
 
  private:
   ClickLabel* label() const { return static_cast<ClickLabel*>(widget()); }
+  bool isButton() const { return label()->property(kButtonProperty).toBool(); }
 };
 
-QAccessibleInterface* pictureButtonFactory(const QString& className, QObject* object) {
-  if (className != QLatin1String("ClickLabel") || !object || !object->property(kButtonProperty).toBool())
-    return nullptr;
-  return new PictureButton(static_cast<ClickLabel*>(object));
+QAccessibleInterface* clickLabelFactory(const QString& className, QObject* object) {
+  if (className != QLatin1String("ClickLabel") || !object || !object->isWidgetType()) return nullptr;
+  return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
 }
+
+// Every clickable label gets its interface from here, from the program's start on.
+const bool kFactoryInstalled = [] {
+  QAccessible::installFactory(clickLabelFactory);
+  return true;
+}();
 
 }  // namespace
 
@@ -189,14 +203,8 @@ QString numberBoxKeys() {
 }
 
 void describe(QWidget* screen) {
-  static const bool factoryInstalled = [] {
-    QAccessible::installFactory(pictureButtonFactory);
-    return true;
-  }();
-  Q_UNUSED(factoryInstalled);
-
+  Q_UNUSED(kFactoryInstalled);
   const QString screenName = screen->objectName();
-  // The role first: giving a name already asks for the control's accessible interface.
   const auto apply = [](QWidget* widget, const Entry& entry) {
     if (entry.kind == Kind::Button && qobject_cast<ClickLabel*>(widget)) widget->setProperty(kButtonProperty, true);
     if (!entry.name.isEmpty()) widget->setAccessibleName(entry.name);
