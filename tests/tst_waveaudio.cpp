@@ -139,7 +139,8 @@ class TestWaveAudio : public QObject {
     QTest::addColumn<bool>("exists");
     QTest::newRow("missing") << QByteArray() << false;
     QTest::newRow("empty") << QByteArray() << true;
-    QTest::newRow("garbage") << QByteArray("\x00\x01 not a sound, only some bytes \xff\xfe", 36) << true;
+    static const char garbage[] = "\x00\x01 not a sound, only some bytes \xff\xfe";
+    QTest::newRow("garbage") << QByteArray(garbage, sizeof garbage - 1) << true;
     QTest::newRow("cut header") << toneFile(100, 22050, 1, 16).left(30) << true;
     QTest::newRow("24-bit") << toneFile(100, 22050, 1, 24) << true;
     QTest::newRow("6 channels") << toneFile(100, 22050, 6, 16) << true;
