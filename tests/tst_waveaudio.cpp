@@ -66,16 +66,32 @@ bool primed(WaveAudio& audio, const QString& path) {
   return QTest::qWaitFor([&] { return audio.started(); }, 5000);
 }
 
-// Polls "at end" closely and gives the time it took to become true after play().
-qint64 msUntilAtEnd(WaveAudio& audio, qint64 limitMs) {
+// Watches "at end" closely from play() on. A busy machine may let the test sleep for a
+// while, so what is known is an interval: "at end" turned true after `lastFalse` (taken
+// before the last look that said false) and by `firstTrue` (taken after the first look that
+// said true), in milliseconds since play().
+struct Watched {
+  qint64 lastFalse = -1;
+  qint64 firstTrue = -1;
+};
+Watched watchAtEnd(WaveAudio& audio, qint64 limitMs) {
+  Watched seen;
   QElapsedTimer clock;
   clock.start();
   audio.play();
-  while (!audio.atEnd() && clock.elapsed() < limitMs) {
+  while (clock.elapsed() < limitMs) {
+    const qint64 before = clock.elapsed();
+    const bool atEnd = audio.atEnd();
+    const qint64 after = clock.elapsed();
+    if (atEnd) {
+      seen.firstTrue = after;
+      break;
+    }
+    seen.lastFalse = before;
     QCoreApplication::processEvents();
     QThread::usleep(500);
   }
-  return clock.elapsed();
+  return seen;
 }
 
 const char* outputName(WaveAudio::Output output) {
@@ -123,10 +139,12 @@ class TestWaveAudio : public QObject {
     audio.open(path);
     QCOMPARE(audio.lengthUs(), qint64(ms) * 1000);
     QVERIFY(!audio.atEnd());
-    const qint64 took = msUntilAtEnd(audio, ms + 1000);
-    qInfo("at end after %lld ms for a %d ms sound", took, ms);
-    QVERIFY2(took >= ms, qPrintable(QString::number(took)));
-    QVERIFY2(took <= ms + 100, qPrintable(QString::number(took)));
+    const Watched seen = watchAtEnd(audio, ms + 1000);
+    qInfo("at end between %lld and %lld ms after play() for a %d ms sound", seen.lastFalse, seen.firstTrue, ms);
+    QVERIFY2(seen.firstTrue >= 0, "never at end");
+    QVERIFY2(seen.firstTrue >= ms, "at end before the end of the sound");
+    QVERIFY2(seen.lastFalse <= ms + 100, "still not at end 100 ms after the end of the sound");
+    QVERIFY(audio.atEnd());
 
     // Playing again starts from the beginning.
     audio.play();
