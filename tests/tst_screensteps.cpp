@@ -1,6 +1,8 @@
+#include "app/qtplatform.h"
 #include "app/routines.h"
 #include "app/screensteps.h"
 #include "app/soundplayer.h"
+#include "app/x11pointer.h"
 #include "collection/datafolder.h"
 #include "doubles.h"
 
@@ -49,6 +51,19 @@ class TestScreenSteps : public QObject {
   Q_OBJECT
 
  private slots:
+  // Off X11 (here the offscreen platform) the pointer is held with the toolkit's own grab.
+  void fallsBackToTheToolkitGrab() {
+    const std::unique_ptr<PointerService> service = makePointerService();
+    QVERIFY(dynamic_cast<DesktopPointer*>(service.get()) != nullptr);
+    QWidget screen;
+    screen.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&screen));
+    service->confine(&screen);
+    QCOMPARE(QWidget::mouseGrabber(), &screen);
+    service->release();
+    QCOMPARE(QWidget::mouseGrabber(), nullptr);
+  }
+
   // The centre is the client point (w / 2, h / 2), a half going to the even neighbour.
   void clientCentre_data() {
     QTest::addColumn<QSize>("client");
