@@ -3,6 +3,8 @@
 #include "app/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
+#include "app/waveaudio.h"
+#include "app/x11pointer.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -23,15 +25,13 @@ int main(int argc, char* argv[]) {
   MessageBoxDialogs dialogs;
   InstalledFonts fonts;
   ClockRandom random;
-  SilentAudio audio;
-  DesktopPointer pointer;
-  Context context(Platform{display, dialogs, fonts, audio, pointer, random},
-                  datalocation::forThisProgram());
+  WaveAudio audio;
+  const std::unique_ptr<PointerService> pointer = makePointerService();
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
 
-  QWidget* startScreen = nullptr;
-  ScreenSet screens(context, startScreen);
+  ScreenSet screens(context);
   Depart depart(context, screens);
-  startScreen = &depart;
+  screens.setStartScreen(&depart);
   if (!depart.load()) return 0;
   depart.showCentred();
   return QApplication::exec();
