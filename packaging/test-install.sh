@@ -58,7 +58,7 @@ fi
 
 # The files: launcher, executable, datas, icons.
 [[ -x "$usr/bin/farfelume" ]] && pass "launcher in /usr/bin" || fail "no launcher /usr/bin/farfelume"
-file -b "$appdir/farfelume" 2>/dev/null | grep -q '^ELF .*executable' && pass "executable in /usr/lib/farfelume" ||
+[[ "$(file -b "$appdir/farfelume" 2>/dev/null)" == "ELF "*executable* ]] && pass "executable in /usr/lib/farfelume" ||
   fail "no executable /usr/lib/farfelume/farfelume"
 sounds=0
 for n in $(seq 1 42); do [[ -s "$appdir/datas/$n.fmu" ]] && sounds=$((sounds + 1)); done
@@ -113,10 +113,12 @@ if [[ -n "$window" ]]; then
   sleep 2
   kill -0 "$program" 2>/dev/null && pass "still running after 2 s" || fail "the program ended by itself"
   wm_class=$(sed -n 's/^StartupWMClass=//p' "$desktop")
-  DISPLAY="$display" xprop -id "$window" WM_CLASS | grep -q "\"$wm_class\"" && pass "window class $wm_class" ||
-    fail "window class is not $wm_class: $(DISPLAY="$display" xprop -id "$window" WM_CLASS)"
-  DISPLAY="$display" xprop -id "$window" _NET_WM_ICON | grep -q 'Icon (' && pass "title bar icon" ||
-    fail "the start window has no icon"
+  # Properties are read whole: grep -q would stop reading early and, under pipefail, fail.
+  class_property=$(DISPLAY="$display" xprop -id "$window" WM_CLASS 2>&1 || true)
+  [[ "$class_property" == *"\"$wm_class\""* ]] && pass "window class $wm_class" ||
+    fail "window class is not $wm_class: $class_property"
+  icon_property=$(DISPLAY="$display" xprop -id "$window" _NET_WM_ICON 2>&1 || true)
+  [[ "$icon_property" == *"Icon ("* ]] && pass "title bar icon" || fail "the start window has no icon"
 else
   fail "no window named \"$title\" within 10 s"
 fi

@@ -4,6 +4,8 @@
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
+#include "screens/ajout.h"
+#include "screens/selections.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
@@ -54,11 +56,15 @@ struct AllScreens : StartScreen {
     if (name == QLatin1String("depart")) return depart.get();
     if (name == QLatin1String("aide")) return &aide;
     if (name == QLatin1String("affichage")) return &reader;
+    if (name == QLatin1String("selections")) return &selections;
+    if (name == QLatin1String("ajout")) return &ajout;
     return nullptr;
   }
   QStringList gathered;
   Aide aide{*context};
   Affichage reader{*context, gathered, aide};
+  Selections selections{*context, gathered};
+  Ajout ajout{*context};
 };
 
 QAccessibleInterface* accessible(QWidget* widget) { return QAccessible::queryAccessibleInterface(widget); }
@@ -79,6 +85,8 @@ class TestAccessibility : public QObject {
     QTest::newRow("start") << "depart" << false;
     QTest::newRow("reader") << "affichage" << true;
     QTest::newRow("help") << "aide" << true;
+    QTest::newRow("selections") << "selections" << true;
+    QTest::newRow("own texts") << "ajout" << true;
   }
   void noSilentControl() {
     QFETCH(QString, screen);
@@ -136,6 +144,7 @@ class TestAccessibility : public QObject {
     QTest::addColumn<QString>("description");
     QTest::newRow("text of the day") << "depart" << "label_betise_du_jour" << "La bêtise du jour";
     QTest::newRow("reader's text") << "affichage" << "texte_farfelume" << "Le texte de la bêtise affichée";
+    QTest::newRow("selections' text") << "selections" << "texte_farfelume" << "Le texte de la bêtise affichée";
   }
   void textLabelReadsAsText() {
     QFETCH(QString, screen);
