@@ -16,7 +16,6 @@
 #include <QLineEdit>
 #include <QProgressBar>
 #include <QSignalSpy>
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -32,19 +31,11 @@ class RecordingOpener final : public ScreenOpener {
   QStringList calls;
 };
 
-struct StartScreen {
+struct StartScreen : TestPlatform {
   StartScreen() {
-    context = std::make_unique<Context>(Platform{display, dialogs, fonts, audio, pointer, random},
-                                        DataFolder(dir.path()));
+    context = std::make_unique<Context>(platform(), datas());
     depart = std::make_unique<Depart>(*context, opener);
   }
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts;
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   RecordingOpener opener;
   std::unique_ptr<Context> context;
   std::unique_ptr<Depart> depart;
