@@ -94,20 +94,28 @@ for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
 display=":$(head -n1 "$work/display")"
 [[ "$display" != ":" ]] || { cat "$work/xvfb.log" >&2; exit 1; }
 
+# Starts the program through its launcher and waits for its start window ($window).
 # The unpacked /usr/share comes first among the data folders, where an installed
 # package's icons would be found.
-env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_DIRS="$usr/share:/usr/share" \
-  DISPLAY="$display" LANG=C.UTF-8 \
-  "${as_user[@]}" "$usr/bin/farfelume" >"$work/program.log" 2>&1 &
-program=$!
-pids+=("$program")
+start_program() {
+  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_DIRS="$usr/share:/usr/share" \
+    DISPLAY="$display" LANG=C.UTF-8 \
+    "${as_user[@]}" "$usr/bin/farfelume" >>"$work/program.log" 2>&1 &
+  program=$!
+  pids+=("$program")
+  window=
+  for _ in $(seq 100); do
+    window=$(DISPLAY="$display" xdotool search --name "^$title\$" 2>/dev/null | head -n1) && [[ -n "$window" ]] && break
+    kill -0 "$program" 2>/dev/null || break
+    sleep 0.1
+  done
+}
+stop_program() {
+  kill "$program" 2>/dev/null || true
+  wait "$program" 2>/dev/null || true
+}
 
-window=
-for _ in $(seq 100); do
-  window=$(DISPLAY="$display" xdotool search --name "^$title\$" 2>/dev/null | head -n1) && [[ -n "$window" ]] && break
-  kill -0 "$program" 2>/dev/null || break
-  sleep 0.1
-done
+start_program
 if [[ -n "$window" ]]; then
   pass "start window \"$title\" shown"
   sleep 2
@@ -122,14 +130,27 @@ if [[ -n "$window" ]]; then
 else
   fail "no window named \"$title\" within 10 s"
 fi
-kill "$program" 2>/dev/null || true
-wait "$program" 2>/dev/null || true
-sed 's/^/  program: /' "$work/program.log"
+stop_program
 
 peruser="$home/.local/share/farfelume"
 for f in 8.bin 44.bin; do [[ -f "$peruser/$f" ]] && pass "per-user copy of $f" || fail "no per-user copy of $f"; done
 [[ "$before" == "$(cd "$appdir" && ls -lR)" ]] && pass "nothing written beside the executable" ||
   fail "the installed folder changed"
+
+# A second start keeps what the user has saved since: own texts and marks are never
+# replaced by the installed files.
+if [[ -d "$peruser" ]]; then
+  printf 'Ma propre b\xeatise\r\n' >"$peruser/44.bin"
+  printf '\x00\x00\x01\x00' >"$peruser/0.bin"
+  [[ ${#as_user[@]} -eq 0 ]] || chown nobody "$peruser/44.bin" "$peruser/0.bin"
+  saved=$(cd "$peruser" && sha256sum 0.bin 44.bin)
+  start_program
+  [[ -n "$window" ]] && pass "second start" || fail "no start window at the second start"
+  stop_program
+  [[ "$saved" == "$(cd "$peruser" && sha256sum 0.bin 44.bin)" ]] && pass "the user's files are kept" ||
+    fail "the second start changed the user's files"
+fi
+sed 's/^/  program: /' "$work/program.log"
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2
