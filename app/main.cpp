@@ -1,23 +1,33 @@
 #include "app/context.h"
+#include "app/datalocation.h"
 #include "app/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
+#include "app/waveaudio.h"
+#include "app/x11pointer.h"
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The per-user data folder and the menu entry are found by these names.
+  QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
+  // The program icon of the title bar, the same picture the menu entry shows.
+  QIcon icon;
+  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;
   MessageBoxDialogs dialogs;
   InstalledFonts fonts;
   ClockRandom random;
-  SilentAudio audio;
-  DesktopPointer pointer;
-  Context context(Platform{display, dialogs, fonts, audio, pointer, random},
-                  DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
+  WaveAudio audio;
+  const std::unique_ptr<PointerService> pointer = makePointerService();
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
 
   ScreenSet screens(context);
   Depart depart(context, screens);

@@ -4,6 +4,7 @@
 #include "app/screensteps.h"
 #include "collection/owntextsfile.h"
 #include "screens/navigationbar.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -12,7 +13,7 @@
 #include <QPlainTextEdit>
 
 Ajout::Ajout(Context& context, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_ajout"), QColor(0x4A, 0x46, 0x40), parent), context_(context) {
+    : Panel(kClientSize, QStringLiteral("bg_ajout"), parent), context_(context) {
   setObjectName(QStringLiteral("ajout"));
 
   texte_farfelume_ = new QPlainTextEdit(this);
@@ -43,6 +44,8 @@ Ajout::Ajout(Context& context, QWidget* parent)
   connect(effacer_, &ClickLabel::clicked, this, &Ajout::effacer);
   connect(retour_, &ClickLabel::clicked, this, &Ajout::retour);
   applyVisibility();
+
+  accessibility::describe(this);
 }
 
 void Ajout::open() {

@@ -7,6 +7,7 @@
 #include "screens/gatheredentry.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -14,7 +15,7 @@
 #include <QLineEdit>
 
 Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_selections"), QColor(0x22, 0x1C, 0x2E), parent),
+    : Panel(kClientSize, QStringLiteral("bg_selections"), parent),
       context_(context),
       gathered_(gathered) {
   setObjectName(QStringLiteral("selections"));
@@ -35,6 +36,8 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
                              Qt::AlignCenter);
   ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
+
+  accessibility::describe(this);
 }
 
 void Selections::activated() {

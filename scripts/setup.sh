@@ -11,6 +11,7 @@ packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/context.h"
 #include "app/platform.h"
 
+#include <QFile>
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -67,23 +70,32 @@ class ScriptedRandom final : public Random {
   std::deque<double> draws;
 };
 
+// Each records its calls in `calls`, and also in `journal` when given one: a journal shared
+// by several doubles (and the test) shows the order of everything that happened.
 class RecordingPointer final : public PointerService {
  public:
-  void moveTo(QPoint screenPoint) override { calls.append(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
-  void confine(QWidget*) override { calls.append(QStringLiteral("confine")); confined = true; }
-  void release() override { calls.append(QStringLiteral("release")); confined = false; }
+  void moveTo(QPoint screenPoint) override { note(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
+  void confine(QWidget*) override { note(QStringLiteral("confine")); confined = true; }
+  void release() override { note(QStringLiteral("release")); confined = false; }
   QStringList calls;
+  QStringList* journal = nullptr;
   bool confined = false;
+
+ private:
+  void note(const QString& call) {
+    calls.append(call);
+    if (journal) journal->append(call);
+  }
 };
 
 // Plays "instantly" unless told that sounds last: `playing` stays true after play()
 // until the test ends the sound.
 class RecordingAudio final : public AudioBackend {
  public:
-  void close() override { calls.append(QStringLiteral("close")); playing = false; opened.clear(); }
-  void open(const QString& path) override { calls.append(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
+  void close() override { note(QStringLiteral("close")); playing = false; opened.clear(); }
+  void open(const QString& path) override { note(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
   void play() override {
-    calls.append(QStringLiteral("play ") + opened.section(u'/', -1));
+    note(QStringLiteral("play ") + opened.section(u'/', -1));
     played.append(opened.section(u'/', -1));
     playing = soundsLast && !opened.isEmpty();
   }
@@ -92,8 +104,40 @@ class RecordingAudio final : public AudioBackend {
   void endSound() { playing = false; }
 
   QStringList calls;
+  QStringList* journal = nullptr;
   QStringList played;  // file names, in order
   QString opened;
   bool playing = false;
   bool soundsLast = false;
+
+ private:
+  void note(const QString& call) {
+    calls.append(call);
+    if (journal) journal->append(call);
+  }
 };
+
+// Every platform service as a recording double, with a data folder of its own.
+struct TestPlatform {
+  Platform platform() { return {display, dialogs, fonts, audio, pointer, random}; }
+  DataFolder datas() const { return DataFolder(dir.path()); }
+
+  QTemporaryDir dir;
+  FixedDisplay display;
+  RecordingDialogs dialogs;
+  FixedFonts fonts;
+  RecordingAudio audio;
+  RecordingPointer pointer;
+  ScriptedRandom random;
+};
+
+// Small fixtures are byte arrays written in the test.
+inline QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
