@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "app/datalocation.h"
 #include "app/depart.h"
+#include "app/firstpaint.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
 #include "app/waveaudio.h"
@@ -15,10 +16,6 @@ int main(int argc, char* argv[]) {
   // The per-user data folder and the menu entry are found by these names.
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
-  // The program icon of the title bar, the same picture the menu entry shows.
-  QIcon icon;
-  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;
@@ -34,5 +31,13 @@ int main(int argc, char* argv[]) {
   screens.setStartScreen(&depart);
   if (!depart.load()) return 0;
   depart.showCentred();
+  // The program icon of the title bar, the same picture the menu entry shows. Its four
+  // sizes are decoded once the start screen is on screen; before, they delayed it by a
+  // tenth.
+  afterFirstPaint(depart, [] {
+    QIcon icon;
+    for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
+    QApplication::setWindowIcon(icon);
+  });
   return QApplication::exec();
 }
