@@ -67,5 +67,6 @@ include(CPack)
 # The installed package, started through its launcher (packaging/test-install.sh).
 if(FARFELUME_BUILD_TESTS)
   add_test(NAME install_package COMMAND bash ${CMAKE_CURRENT_LIST_DIR}/test-install.sh ${CMAKE_BINARY_DIR})
-  set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 600)
+  # It starts an X server of its own, as tst_x11pointer does: one at a time.
+  set_tests_properties(install_package PROPERTIES LABELS install TIMEOUT 600 RESOURCE_LOCK private_x_server)
 endif()
