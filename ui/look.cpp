@@ -1,5 +1,6 @@
 #include "ui/look.h"
 
+#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -9,11 +10,15 @@
 namespace look {
 
 void installFontSubstitutes() {
-  // The toolkit tries the substitutes in this order and takes the first one installed.
-  // Asking for the list of installed families instead would make it look at every
-  // installed font, which costs more than the rest of the start-up's text.
-  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  const QString family = QString::fromUtf16(kFontFamily);
+  const QStringList installed = QFontDatabase::families();
+  for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
+                                  QStringLiteral("DejaVu Sans")}) {
+    if (installed.contains(candidate)) {
+      QFont::insertSubstitution(family, candidate);
+      return;
+    }
+  }
 }
 
 QFont font(qreal pointSize, bool bold) {
