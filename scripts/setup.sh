@@ -9,7 +9,7 @@ packages=(
   libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick python3 fontconfig
 )
 
 missing=()
