@@ -96,7 +96,7 @@ class Visit:
         print(f"[{time.monotonic() - self.started:6.1f} s] {message}", flush=True)
 
     def skip(self, what, missing):
-        message = f"SKIPPED: {what}: {missing} is not in this build yet"
+        message = f"SKIPPED: {what}: not in this build yet: {missing}"
         self.skipped.append(message)
         self.say(message)
 
@@ -138,11 +138,31 @@ class Visit:
         return wait_until(differs, what, timeout, interval=0.05)
 
     def same_as(self, window, rects, expected, what, timeout=10.0):
+        seen = [None]
+
         def equal():
             image = self.x.screenshot()
-            return tuple(self.region(window, r, image).rgb for r in rects) == expected
-        wait_until(equal, what, timeout, interval=0.08)
+            seen[0] = tuple(self.region(window, r, image) for r in rects)
+            return tuple(c.rgb for c in seen[0]) == expected
+        try:
+            wait_until(equal, what, timeout, interval=0.08)
+        except StepFailed as failure:
+            raise StepFailed(f"{failure}; {self.differences(rects, seen[0], expected)}") from None
         return expected
+
+    @staticmethod
+    def differences(rects, crops, expected):
+        """Where the regions differ from what was expected, to tell what went wrong."""
+        notes = []
+        for rect, crop, want in zip(rects, crops, expected):
+            if crop.rgb == want:
+                continue
+            spots = [i // 3 for i in range(0, len(want), 3) if crop.rgb[i:i + 3] != want[i:i + 3]]
+            xs = [i % crop.width for i in spots]
+            ys = [i // crop.width for i in spots]
+            notes.append(f"region {rect}: {len(spots)} pixels differ, between client points "
+                         f"{rect[0] + min(xs)},{rect[1] + min(ys)} and {rect[0] + max(xs)},{rect[1] + max(ys)}")
+        return "; ".join(notes) or "no difference at the last look"
 
     # -- moving around ------------------------------------------------------------------
 
@@ -157,18 +177,29 @@ class Visit:
         panel = self.x.wait_window(
             what, lambda w: (w.width, w.height) == PANEL and (name is None or w.name == name))
         self.say(f"{what} is shown: {panel}")
+        # Becoming the active window runs the screen's entry sequence.
+        self.x.wait_focus(panel, what)
         expected = ((SCREEN[0] - PANEL[0]) // 2, (SCREEN[1] - PANEL[1]) // 2)
         self.check(abs(panel.x - expected[0]) <= 1 and abs(panel.y - expected[1]) <= 1,
                    f"{what} is not centred on the screen: at {panel.x},{panel.y}, expected about {expected}")
         centre_point = panel.to_screen(*PANEL_CENTRE)
         wait_until(lambda: self.x.pointer() == centre_point,
                    f"the pointer to stand at the centre of {what}, {centre_point} (it is at {self.x.pointer()})", 5)
-        # Held: a move to the corner of the screen stops at the panel's edge.
-        self.x.move(0, 0)
-        time.sleep(0.1)
-        held = self.x.pointer()
-        self.check(panel.contains(*held),
-                   f"the pointer left {what}: moved to 0,0 it stands at {held}, outside {panel}")
+        # Held: a move to the corner of the screen stops at the panel's edge. The hold may
+        # take a moment to start after the pointer is centred; give it one second.
+        seen = []
+
+        def held():
+            self.x.move(*centre_point)
+            self.x.move(0, 0)
+            seen.append(self.x.pointer())
+            return panel.contains(*seen[-1])
+        try:
+            wait_until(held, f"the pointer to be held inside {what}", timeout=1.0, interval=0.1)
+        except StepFailed:
+            raise StepFailed(f"the pointer is not held inside {what}: moved to 0,0 it stands at {seen[-1]}, "
+                             f"outside {panel}") from None
+        self.x.move(*centre_point)
         return panel
 
     def leave_panel(self, panel, retour, what):
@@ -247,6 +278,7 @@ class Visit:
         self.click(self.start, TITLES[7])
         box = self.x.wait_window("the message \"Aucune sélection\"", lambda w: w.name == "Aucune sélection")
         self.shot("aucune-selection")
+        self.x.wait_focus(box, "the message \"Aucune sélection\"")
         self.x.key("Return")
         self.x.wait_no_window("the message \"Aucune sélection\" to close with Enter", lambda w: w.id == box.id)
         self.say("\"Ma Sélection\" with nothing marked says \"Aucune sélection\"")
@@ -268,7 +300,10 @@ class Visit:
         reader = self.open_panel(MODULE, "the reader of module 5", name=MODULE_TITLE)
         self.say(f"the reader's caption is the module title {MODULE_TITLE!r}; the pointer is held inside it")
         p = READER
-        view = [p["texte"], p["caption"], p["barre"], p["selection"]]
+        # The progress bar stays out of the exact comparisons: it skips repainting changes
+        # narrower than its chunk, so one step can leave it a pixel behind. It is read on
+        # its own, where a move is wide enough.
+        view = [p["texte"], p["caption"], p["selection"]]
         opening = self.settled(reader, view)
         self.shot("lecteur-presse")
 
@@ -282,6 +317,7 @@ class Visit:
         self.type_number(reader, p, 100)
         self.x.key("Return")
         at100 = moved(opening, "text 100 after typing 100 and Enter")
+        self.check_bar(reader, p["barre"], 100, count)
         self.x.key("Right")
         at101 = moved(at100, "text 101 after the Right key")
         self.x.key("Left")
@@ -305,6 +341,7 @@ class Visit:
 
         self.x.key("End")
         last = moved(at100, "the last text after End")
+        self.check_bar(reader, p["barre"], count, count)
         self.x.key("Home")
         first = moved(last, "the first text after Home")
         self.check(first != at100, "Home did not leave text 100")
@@ -323,13 +360,13 @@ class Visit:
         self.click(reader, p["atteindre"], then=p["neutral"])
         at_marked = moved(before, f"text {self.marked} after Atteindre")
         self.click(reader, p["selection"], then=p["neutral"])
-        ticked = self.changed(reader, [p["selection"]], at_marked[3:], "the mark box to be ticked")
+        ticked = self.changed(reader, [p["selection"]], at_marked[2:], "the mark box to be ticked")
         self.shot("lecteur-marque")
         self.marked_in_reader = self.region(reader, p["texte"])
         # The mark box hands the keyboard back to the number box: on to the next text.
         self.x.key("Right")
-        after = moved(at_marked[:3] + ticked, f"text {self.marked + 1} after the Right key")
-        self.check(after[3] == at_marked[3], "the mark box stayed ticked on the next text")
+        after = moved(at_marked[:2] + ticked, f"text {self.marked + 1} after the Right key")
+        self.check(after[2] == at_marked[2], "the mark box stayed ticked on the next text")
         self.shot("lecteur-suivant")
 
         before_files = self.program.datas_state()
@@ -341,6 +378,15 @@ class Visit:
         written = sorted(n for n in after_files if after_files[n] != before_files.get(n))
         self.check(written == sorted([f"{MODULE}.bin", "8.bin"]),
                    f"leaving the reader wrote {written}, expected 5.bin and 8.bin")
+
+    def check_bar(self, window, rect, value, maximum):
+        """The filled part of a progress bar, in its middle row, against value / maximum."""
+        row = self.region(window, (rect[0], rect[1] + rect[3] // 2, rect[2], 1))
+        filled = row.count(lambda px: px[2] > px[0] + 40)
+        expected = rect[2] * value / maximum
+        self.check(abs(filled - expected) <= 4,
+                   f"the progress bar is filled {filled} pixels of {rect[2]}, expected about {expected:.0f} "
+                   f"for {value} of {maximum}")
 
     def check_marks_file(self, count, marked, position):
         data = self.program.read(f"{MODULE}.bin")
@@ -396,6 +442,7 @@ class Visit:
         self.click(self.start, TITLES[8])
         dialog = self.x.wait_window("the search dialog",
                                     lambda w: w.name == "Rechercher un mot ou une expression")
+        self.x.wait_focus(dialog, "the search dialog")
         self.x.key("ctrl+a")
         self.x.type(SEARCH_TYPED)
         self.shot("recherche")
@@ -430,6 +477,7 @@ class Visit:
         self.click(self.start, TITLES[8])
         dialog = self.x.wait_window("the search dialog",
                                     lambda w: w.name == "Rechercher un mot ou une expression")
+        self.x.wait_focus(dialog, "the search dialog")
         self.x.key("ctrl+a")
         self.x.type(NO_MATCH_TYPED)
         self.x.key("Return")
@@ -437,6 +485,7 @@ class Visit:
         box = self.x.wait_window("the message \"Recherche infructueuse\"",
                                  lambda w: w.name == "Recherche infructueuse")
         self.shot("recherche-infructueuse")
+        self.x.wait_focus(box, "the message \"Recherche infructueuse\"")
         self.x.key("Return")
         self.x.wait_no_window("\"Recherche infructueuse\" to close with Enter", lambda w: w.id == box.id)
         self.say(f"searching {word!r} says \"Recherche infructueuse\", closed with Enter")

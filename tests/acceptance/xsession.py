@@ -249,6 +249,15 @@ class XSession:
             return hits[0] if hits else None
         return wait_until(find, what, timeout, interval=0.1)
 
+    def focused(self):
+        """The id of the window that has the keyboard, or None while the keyboard follows
+        the pointer (as it does before the program first activates a window)."""
+        out = self.run("xdotool", "getwindowfocus", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def wait_focus(self, window, what, timeout=10.0):
+        wait_until(lambda: self.focused() == int(window.id, 16), f"{what} to have the keyboard", timeout, 0.05)
+
     def wait_no_window(self, what, match, timeout=10.0):
         wait_until(lambda: not any(match(w) for w in self.windows()), what, timeout, interval=0.1)
 
