@@ -19,10 +19,9 @@ int main(int argc, char* argv[]) {
   Context context(Platform{display, dialogs, fonts, audio, pointer, random},
                   DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
 
-  QWidget* startScreen = nullptr;
-  ScreenSet screens(context, startScreen);
+  ScreenSet screens(context);
   Depart depart(context, screens);
-  startScreen = &depart;
+  screens.setStartScreen(&depart);
   if (!depart.load()) return 0;
   depart.showCentred();
   return QApplication::exec();

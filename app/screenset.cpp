@@ -1,13 +1,45 @@
 #include "app/screenset.h"
 
 #include "app/context.h"
+#include "screens/affichage.h"
+#include "screens/aide.h"
+#include "screens/ajout.h"
+#include "screens/navigationbar.h"
+#include "screens/selections.h"
 
-ScreenSet::ScreenSet(Context& context, QWidget*& startScreen) : context_(context), startScreen_(startScreen) {}
-ScreenSet::~ScreenSet() = default;
+#include <QLineEdit>
 
-void ScreenSet::openReader(int) {}
-void ScreenSet::openSelections() { context_.gathered.clear(); }
-void ScreenSet::openOwnTexts() {}
-void ScreenSet::openHelp() {}
-void ScreenSet::clearReaderNumber() {}
-void ScreenSet::closeAll() {}
+Aide& ScreenSet::aide() {
+  if (!aide_) aide_ = new Aide(context_, startScreen_);
+  return *aide_;
+}
+
+Affichage& ScreenSet::affichage() {
+  if (!affichage_) affichage_ = new Affichage(context_, context_.gathered, aide(), startScreen_);
+  return *affichage_;
+}
+
+Selections& ScreenSet::selections() {
+  if (!selections_) selections_ = new Selections(context_, context_.gathered, startScreen_);
+  return *selections_;
+}
+
+Ajout& ScreenSet::ajout() {
+  if (!ajout_) ajout_ = new Ajout(context_, startScreen_);
+  return *ajout_;
+}
+
+void ScreenSet::openReader(int module) { affichage().open(module); }
+void ScreenSet::openSelections() { selections().open(); }
+void ScreenSet::openOwnTexts() { ajout().open(); }
+void ScreenSet::openHelp() { aide().open(); }
+
+void ScreenSet::clearReaderNumber() {
+  // A reader not created yet has an empty box already.
+  if (affichage_) affichage_->navigationBar().numero()->clear();
+}
+
+void ScreenSet::closeAll() {
+  for (QWidget* screen : std::initializer_list<QWidget*>{ajout_, selections_, affichage_, aide_})
+    if (screen) screen->close();
+}

@@ -2,16 +2,21 @@
 
 #include "app/screenopener.h"
 
-#include <memory>
-
+class Affichage;
+class Aide;
+class Ajout;
 class Context;
 class QWidget;
+class Selections;
 
-// The secondary screens of the program, each created hidden on first use.
+// The secondary screens of the program, each created hidden on first use, on top of the
+// start screen, and then only shown and hidden until the program ends.
 class ScreenSet final : public ScreenOpener {
  public:
-  ScreenSet(Context& context, QWidget*& startScreen);
-  ~ScreenSet() override;
+  explicit ScreenSet(Context& context) : context_(context) {}
+
+  // The start screen, parent of every screen: it owns them and keeps them above it.
+  void setStartScreen(QWidget* startScreen) { startScreen_ = startScreen; }
 
   void openReader(int module) override;
   void openSelections() override;
@@ -20,7 +25,16 @@ class ScreenSet final : public ScreenOpener {
   void clearReaderNumber() override;
   void closeAll() override;
 
+  Aide& aide();
+  Affichage& affichage();
+  Selections& selections();
+  Ajout& ajout();
+
  private:
   Context& context_;
-  QWidget*& startScreen_;
+  QWidget* startScreen_ = nullptr;
+  Aide* aide_ = nullptr;
+  Affichage* affichage_ = nullptr;
+  Selections* selections_ = nullptr;
+  Ajout* ajout_ = nullptr;
 };

@@ -1,0 +1,166 @@
+#include "screens/affichage.h"
+
+#include "app/context.h"
+#include "app/screensteps.h"
+#include "collection/catalogue.h"
+#include "collection/marksfile.h"
+#include "collection/preferencesfile.h"
+#include "screens/aide.h"
+#include "screens/fontcontrols.h"
+#include "screens/navigationbar.h"
+#include "screens/parts.h"
+#include "ui/clicklabel.h"
+#include "ui/look.h"
+#include "ui/textlayout.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+
+namespace {
+
+const QColor kNight{0x14, 0x18, 0x2C};
+const QColor kCyanBand{0x00, 0xFF, 0xFF};
+const QColor kPlate{0x2E, 0x7D, 0x32};
+constexpr QRect kCyanBandBox{16, 108, 583, 136};
+constexpr QRect kTerminerPlate{503, 355, 104, 36};
+
+}  // namespace
+
+Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent)
+    : Panel(kClientSize, QStringLiteral("bg_affichage"), kNight, parent),
+      context_(context),
+      gathered_(gathered),
+      aide_(aide) {
+  setObjectName(QStringLiteral("affichage"));
+
+  new parts::Outline(this, QStringLiteral("Label1"), {16, 106, 582, 139}, look::kBlack);
+  texte_farfelume_ = look::label(this, QStringLiteral("texte_farfelume"), {23, 108, 569, 135},
+                                 QStringLiteral("Texte de la bêtise"), look::font(look::kLarge, true),
+                                 QApplication::palette().color(QPalette::WindowText),
+                                 Qt::AlignHCenter | Qt::AlignTop);
+  texte_farfelume_->setWordWrap(true);
+
+  // The font controls change only the displayed text.
+  fonts_ = new FontControls(*this, context_, *texte_farfelume_, QStringLiteral("fontes_abc"));
+
+  selection_ = new QCheckBox(this);
+  selection_->setObjectName(QStringLiteral("selection"));
+  selection_->setGeometry(210, 252, 12, 13);
+  ClickLabel* label_selection = parts::captionButton(this, QStringLiteral("label_selection"), {228, 252, 159, 13},
+                                                     QStringLiteral("Ajouter cette bêtise à sa sélection"),
+                                                     look::font(look::kSmall), look::kWhite);
+
+  bar_ = new NavigationBar(*this, context_, navigation::kReader, navigation::kReaderPlacement);
+  bar_->setDisplay([this] { afficher_betise(); });
+
+  ClickLabel* bouton_aide = look::pictureButton(this, QStringLiteral("bouton_aide"), {21, 349}, QStringLiteral("aide"));
+  commentaire_ = look::label(this, QStringLiteral("commentaire"), {116, 365, 382, 36},
+                             QStringLiteral("Rappel du module choisi"), look::font(look::kLarge, true), look::kWhite,
+                             Qt::AlignHCenter | Qt::AlignTop);
+  ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
+
+  parts::fitToText(label_selection);
+  standIn(bar_->premier(), QStringLiteral("↑"));
+  standIn(bar_->precedent(), QStringLiteral("←"));
+  standIn(bar_->suivant(), QStringLiteral("→"));
+  standIn(bar_->dernier(), QStringLiteral("↓"));
+  standIn(bouton_aide, QStringLiteral("?"));
+  standIn(findChild<QLabel*>(QStringLiteral("fonte_moins")), QStringLiteral("Abc"));
+  standIn(findChild<QLabel*>(QStringLiteral("fonte_plus")), QStringLiteral("Abc"));
+
+  connect(selection_, &QCheckBox::toggled, this, &Affichage::selection_changed);
+  connect(label_selection, &ClickLabel::clicked, this, &Affichage::label_selection_clicked);
+  connect(bouton_aide, &ClickLabel::clicked, &aide_, &Aide::open);
+  connect(back, &ClickLabel::clicked, this, &Affichage::retour);
+  // Back from the help screen the reader is the active window again.
+  connect(&aide_, &Aide::left, this, [this] {
+    if (isVisible()) activateWindow();
+  });
+}
+
+void Affichage::open(int module) {
+  Routines& routines = context_.routines;
+  routines.chemin_selection = context_.datas.marksFile(module);
+  routines.module_choisi = static_cast<qint16>(module);
+  commentaire_->setText(look::shown(catalogue::moduleTitle(module)));
+  setWindowTitle(catalogue::moduleTitle(module));
+  bar_->numero()->clear();
+  routines.texte_ordinal.clear();
+  loadPending_ = true;
+  showCentred();
+}
+
+int Affichage::numero_courant() const { return bar_->position(); }
+
+void Affichage::activated() {
+  screensteps::enter(*this, context_.platform.pointer);
+  // Only an opening from the start menu loads; coming back from the help screen keeps
+  // what the user has done since, which the files do not hold yet.
+  if (!loadPending_) return;
+  loadPending_ = false;
+  load();
+}
+
+void Affichage::load() {
+  module_ = context_.routines.module_choisi;
+  const int count = context_.collection.count(module_);
+  marques_ = MarksFile(context_.routines.chemin_selection).load(count);
+  // A file that never held a position, or one from another number of texts, opens on
+  // the first text.
+  const int saved = marques_[static_cast<std::size_t>(count + 1)];
+  const int position = (saved >= 1 && saved <= count) ? saved : std::min(count, 1);
+  bar_->reset(count, position);
+  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  afficher_betise();
+}
+
+void Affichage::afficher_betise() {
+  bar_->showPosition();
+  const int position = bar_->position();
+  const bool shown = position >= 1 && position <= bar_->count();
+  const QString text = shown ? context_.collection.text(module_, position - 1) : QString();
+  texte_farfelume_->setText(look::shown(withLeadingBreaks(text, textlayout::kReaderFirstThreshold)));
+  // A change of the box runs its own handler, which writes back the mark just shown.
+  selection_->setChecked(shown && marques_[static_cast<std::size_t>(position)] == 1);
+  focusNumber();
+}
+
+void Affichage::focusNumber() { bar_->numero()->setFocus(Qt::OtherFocusReason); }
+
+void Affichage::selection_changed(bool checked) {
+  const int position = bar_->position();
+  if (position >= 0 && std::size_t(position) < marques_.size())
+    marques_[static_cast<std::size_t>(position)] = checked ? 1 : 0;
+  focusNumber();
+  context_.sons.clickSound();
+}
+
+void Affichage::label_selection_clicked() {
+  selection_->setChecked(!selection_->isChecked());
+  const int position = bar_->position();
+  if (position >= 0 && std::size_t(position) < marques_.size())
+    marques_[static_cast<std::size_t>(position)] = selection_->isChecked() ? 1 : 0;
+  focusNumber();
+}
+
+void Affichage::retour() {
+  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
+  if (!marques_.empty()) {
+    marques_.back() = static_cast<qint16>(bar_->position());
+    MarksFile(context_.routines.chemin_selection).save(marques_);
+  }
+  gathered_.clear();
+  screensteps::leave(*this, context_.platform.pointer, context_.sons);
+}
+
+void Affichage::paintStandIn(QPainter& painter) {
+  Panel::paintStandIn(painter);
+  painter.fillRect(kCyanBandBox, kCyanBand);
+  painter.fillRect(kTerminerPlate, kPlate);
+  painter.setPen(look::kWhite);
+  painter.setFont(look::font(look::kLarge, true));
+  painter.drawText(kTerminerPlate, Qt::AlignCenter, QStringLiteral("Terminer"));
+}

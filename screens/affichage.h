@@ -1,0 +1,70 @@
+#pragma once
+
+#include "screens/panel.h"
+
+#include <QStringList>
+
+#include <vector>
+
+class Aide;
+class ClickLabel;
+class Context;
+class FontControls;
+class NavigationBar;
+class QCheckBox;
+class QLabel;
+
+// The reader `affichage`: the texts of one module, one at a time, with the navigation bar,
+// the font controls, the mark box `selection`, the help button and `retour`.
+//
+// The start menu opens it with open(module). Opened so, its entry sequence loads the
+// module's marks and saved position and the stored typeface; when it becomes active again
+// after the help screen it only takes the pointer back, so the marks, the position and
+// the typeface chosen since it was opened are kept. Marks live in memory until `retour`,
+// which writes the preferences, then the marks file, and empties the gathered list.
+class Affichage : public Panel {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kClientSize{614, 399};
+
+  // `gathered` is the start screen's gathered list, which leaving the reader empties;
+  // `aide` the help screen that `bouton_aide` shows. The start screen is the parent.
+  Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent = nullptr);
+
+  // What the start menu does for modules 0..6: the module and its marks file in the
+  // shared state, the module title in `commentaire` and the window caption, the number
+  // box and the last ordinal emptied; then the reader is shown and, once active, loads.
+  void open(int module);
+  // The leaving sequence, as a click on `retour` runs it.
+  void retour();
+
+  int numero_courant() const;
+  const std::vector<qint16>& marques() const { return marques_; }
+  NavigationBar& navigationBar() { return *bar_; }
+  FontControls& fontControls() { return *fonts_; }
+
+ protected:
+  void activated() override;
+  void paintStandIn(QPainter& painter) override;
+
+ private:
+  void load();
+  void afficher_betise();
+  void selection_changed(bool checked);
+  void label_selection_clicked();
+  void focusNumber();
+
+  Context& context_;
+  QStringList& gathered_;
+  Aide& aide_;
+  bool loadPending_ = false;
+  int module_ = 0;
+  std::vector<qint16> marques_;
+
+  QLabel* texte_farfelume_ = nullptr;
+  QCheckBox* selection_ = nullptr;
+  QLabel* commentaire_ = nullptr;
+  NavigationBar* bar_ = nullptr;
+  FontControls* fonts_ = nullptr;
+};

@@ -1,0 +1,135 @@
+#include "screens/ajout.h"
+
+#include "app/context.h"
+#include "app/screensteps.h"
+#include "collection/owntextsfile.h"
+#include "screens/navigationbar.h"
+#include "ui/clicklabel.h"
+#include "ui/look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+
+Ajout::Ajout(Context& context, QWidget* parent)
+    : Panel(kClientSize, QStringLiteral("bg_ajout"), QColor(0x4A, 0x46, 0x40), parent), context_(context) {
+  setObjectName(QStringLiteral("ajout"));
+
+  texte_farfelume_ = new QPlainTextEdit(this);
+  texte_farfelume_->setObjectName(QStringLiteral("texte_farfelume"));
+  texte_farfelume_->setGeometry(42, 67, 531, 135);
+  texte_farfelume_->setFont(look::font(look::kMedium, true));
+  texte_farfelume_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  texte_farfelume_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  texte_farfelume_->setTabChangesFocus(true);
+  texte_farfelume_->setPlainText(QStringLiteral("Entrez ici votre texte.\n"));
+
+  auto* title = new QLabel(this);
+  title->setObjectName(QStringLiteral("image_farfelume_9"));
+  title->setGeometry(172, 216, 271, 37);
+  title->setPixmap(look::picture(QStringLiteral("menu_9")));
+
+  bar_ = new NavigationBar(*this, context_, navigation::kOwnTexts, navigation::kOwnTextsPlacement);
+  bar_->setDisplay([this] { afficher_texte(); });
+
+  nouveau_ = look::pictureButton(this, QStringLiteral("nouveau"), {27, 354}, QStringLiteral("plaque_nouveau"));
+  ajouter_ = look::pictureButton(this, QStringLiteral("ajouter"), {142, 354}, QStringLiteral("plaque_ajouter"));
+  annuler_ = look::pictureButton(this, QStringLiteral("annuler"), {257, 354}, QStringLiteral("plaque_annuler"));
+  effacer_ = look::pictureButton(this, QStringLiteral("effacer"), {372, 354}, QStringLiteral("plaque_effacer"));
+  retour_ = look::pictureButton(this, QStringLiteral("retour"), {503, 354}, QStringLiteral("plaque_terminer"));
+  connect(nouveau_, &ClickLabel::clicked, this, &Ajout::nouveau);
+  connect(ajouter_, &ClickLabel::clicked, this, &Ajout::ajouter);
+  connect(annuler_, &ClickLabel::clicked, this, &Ajout::annuler);
+  connect(effacer_, &ClickLabel::clicked, this, &Ajout::effacer);
+  connect(retour_, &ClickLabel::clicked, this, &Ajout::retour);
+  applyVisibility();
+}
+
+void Ajout::open() {
+  loadPending_ = true;
+  showCentred();
+}
+
+void Ajout::activated() {
+  screensteps::enter(*this, context_.platform.pointer);
+  // The list is read only when the screen is opened; becoming active again while it is
+  // shown must not throw away texts added since.
+  if (!loadPending_) return;
+  loadPending_ = false;
+  model_.load(OwnTextsFile(context_.datas.ownTextsFile()).load());
+  bar_->reset(model_.count(), 1);
+  applyVisibility();
+  afficher_texte();
+}
+
+void Ajout::afficher_texte() {
+  model_.show(bar_->position());
+  bar_->setCount(model_.count());
+  bar_->navigation().setPosition(model_.position());
+  bar_->showPosition();
+  effacer_->setVisible(model_.visibility().effacer);
+  texte_farfelume_->setPlainText(model_.current());
+}
+
+void Ajout::applyVisibility() {
+  const OwnTextsModel::Visibility& v = model_.visibility();
+  nouveau_->setVisible(v.nouveau);
+  ajouter_->setVisible(v.ajouter);
+  annuler_->setVisible(v.annuler);
+  effacer_->setVisible(v.effacer);
+  for (QWidget* control : std::initializer_list<QWidget*>{bar_->premier(), bar_->precedent(), bar_->suivant(),
+                                                          bar_->dernier(), bar_->atteindre(), bar_->label_atteindre(),
+                                                          bar_->numero(), retour_})
+    control->setVisible(v.navigation);
+  texte_farfelume_->setReadOnly(!v.editable);
+  texte_farfelume_->setFocusPolicy(v.editable ? Qt::StrongFocus : Qt::NoFocus);
+}
+
+void Ajout::nouveau() {
+  if (model_.state() != OwnTextsModel::State::Browsing) return;
+  model_.startNew();
+  applyVisibility();
+  texte_farfelume_->clear();
+  texte_farfelume_->setFocus(Qt::OtherFocusReason);
+  context_.sons.clickSound();
+}
+
+void Ajout::ajouter() {
+  if (model_.state() != OwnTextsModel::State::Editing) return;
+  const QString kept = model_.add(texte_farfelume_->toPlainText());
+  texte_farfelume_->setPlainText(kept);
+  if (kept.isEmpty()) {
+    texte_farfelume_->setFocus(Qt::OtherFocusReason);
+    return;
+  }
+  applyVisibility();
+  afficher_texte();
+  bar_->numero()->setFocus(Qt::OtherFocusReason);
+  context_.sons.clickSound();
+}
+
+void Ajout::annuler() {
+  if (model_.state() != OwnTextsModel::State::Editing) return;
+  model_.cancel();
+  applyVisibility();
+  bar_->showPosition();
+  texte_farfelume_->setPlainText(model_.current());
+  bar_->numero()->setFocus(Qt::OtherFocusReason);
+  context_.sons.clickSound();
+}
+
+void Ajout::effacer() {
+  if (model_.state() != OwnTextsModel::State::Browsing) return;
+  model_.remove();
+  bar_->setCount(model_.count());
+  bar_->navigation().setPosition(model_.position());
+  afficher_texte();
+  context_.sons.clickSound();
+}
+
+void Ajout::retour() {
+  if (model_.state() != OwnTextsModel::State::Browsing) return;
+  OwnTextsFile(context_.datas.ownTextsFile()).save(model_.takeTexts());
+  bar_->numero()->clear();
+  screensteps::leave(*this, context_.platform.pointer, context_.sons);
+}

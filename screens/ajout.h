@@ -1,0 +1,53 @@
+#pragma once
+
+#include "screens/owntextsmodel.h"
+#include "screens/panel.h"
+
+class ClickLabel;
+class Context;
+class NavigationBar;
+class QPlainTextEdit;
+
+// The own-texts screen `ajout`: the user's own texts, read one at a time with the
+// navigation bar, written with `nouveau` then `ajouter` (or `annuler`), deleted with
+// `effacer` (never the first one). The texts are read from their file when the screen is
+// opened and written back when it is left with `retour`.
+class Ajout : public Panel {
+  Q_OBJECT
+
+ public:
+  static constexpr QSize kClientSize{614, 399};
+
+  explicit Ajout(Context& context, QWidget* parent = nullptr);
+
+  // Shows the screen; it loads the own texts once active.
+  void open();
+  // The leaving sequence, as a click on `retour` runs it.
+  void retour();
+
+  void nouveau();
+  void ajouter();
+  void annuler();
+  void effacer();
+
+  const OwnTextsModel& model() const { return model_; }
+  NavigationBar& navigationBar() { return *bar_; }
+
+ protected:
+  void activated() override;
+
+ private:
+  void afficher_texte();
+  void applyVisibility();
+
+  Context& context_;
+  OwnTextsModel model_;
+  bool loadPending_ = false;
+  QPlainTextEdit* texte_farfelume_ = nullptr;
+  NavigationBar* bar_ = nullptr;
+  ClickLabel* nouveau_ = nullptr;
+  ClickLabel* ajouter_ = nullptr;
+  ClickLabel* annuler_ = nullptr;
+  ClickLabel* effacer_ = nullptr;
+  ClickLabel* retour_ = nullptr;
+};

@@ -1,0 +1,116 @@
+#pragma once
+
+#include <QString>
+#include <Qt>
+
+#include <functional>
+#include <optional>
+
+struct Routines;
+
+// The four picture buttons of the navigation bar.
+enum class NavButton { premier, precedent, suivant, dernier };
+
+// How one reading screen's bar differs from the others. The reader guards its moves with
+// "above 1" and "below N", gives the press effect of previous after the move and that of
+// next only just before a real move, and sounds the go-to after the display; the
+// selections and own-texts screens guard with "not 1" and "not N", give the press effect
+// of previous and next first, whatever follows, and sound the go-to before the flash.
+struct NavigationPolicy {
+  bool strictGuards = true;         // first/previous need position > 1, next position < N
+  bool previousEffectFirst = false; // press effect of previous before the move, move or not
+  bool nextEffectFirst = false;     // press effect of next before the move, move or not
+  bool goToSoundFirst = false;      // go-to click sound before the flash, not after the display
+};
+
+namespace navigation {
+
+inline constexpr NavigationPolicy kReader{true, false, false, false};
+inline constexpr NavigationPolicy kSelections{false, true, true, true};
+inline constexpr NavigationPolicy kOwnTexts{false, true, true, true};
+
+inline constexpr int kPressEffectMs = 25;
+inline constexpr int kGoToFlashMs = 200;
+inline constexpr int kBigStep = 10;
+
+// The number a go-to box holds: the numeric value of its leading part, blanks before it
+// skipped, "." as the decimal point; 0 when the text does not begin with a number.
+double leadingNumber(const QString& typed);
+// A half goes to the even neighbour, as everywhere else in the program.
+double roundHalfToEven(double value);
+// The text a go-to designates: the leading number rounded to a whole number, when that
+// is a text of 1..count other than the one shown. The rounding comes before the range
+// test, so an accepted go-to always names a text.
+std::optional<int> goToTarget(const QString& typed, int count, int position);
+
+// The ordinal of a position: "1ère", then " 2ème", " 3ème"... (numbers are written with a
+// leading space). Below 1 there is none to compose and `lastOrdinal` is used as it is.
+QString ordinal(int position, QString& lastOrdinal);
+// "1ère bêtise sur 273", " 5ème bêtise sur 273".
+QString caption(int position, int count, QString& lastOrdinal);
+
+}  // namespace navigation
+
+// What the bar shows and plays around a move. showPress and flashGoTo wait a moment while
+// dispatching the events that arrive meanwhile, so another press can run inside them.
+class NavigationFeedback {
+ public:
+  virtual ~NavigationFeedback() = default;
+  // A single-line border around the button for 25 ms.
+  virtual void showPress(NavButton button) = 0;
+  // `atteindre` yellow without its border for 200 ms.
+  virtual void flashGoTo() = 0;
+  virtual void clickSound() = 0;
+};
+
+// The rules by which a reading screen moves through its N texts, numbered 1 to N. The
+// screen gives its display step, which runs exactly once after every change of the
+// position. A press that arrives during a press effect or a flash is handled at once;
+// the interrupted move is checked against the bounds again when it is applied, so the
+// position never leaves 1..N.
+class Navigation {
+ public:
+  Navigation(NavigationPolicy policy, Routines& routines, NavigationFeedback& feedback);
+
+  void setDisplay(std::function<void()> display) { display_ = std::move(display); }
+  const NavigationPolicy& policy() const { return policy_; }
+
+  // N, which the screen also keeps in `nombre_betises`.
+  void setCount(int count) { count_ = count; }
+  int count() const { return count_; }
+  // Sets the position without displaying (a screen's entry or own edits).
+  void setPosition(int position) { numero_courant_ = position; }
+  int position() const { return numero_courant_; }
+
+  void first();
+  void last();
+  // `button` is the mouse button that went down: left one step, right ten steps; the
+  // middle button moves nothing.
+  void previous(Qt::MouseButton button);
+  void next(Qt::MouseButton button);
+  void goTo(const QString& typed);
+  // Key-down in the number box: Enter goes to `typed`, End and Home go to the ends, Left
+  // and Right step silently, Up and Down step by ten. False for keys without a binding.
+  bool keyDown(int key, const QString& typed);
+
+  // `effet_appui`: the border, then the click sound, or nothing when an arrow key asked
+  // for silence (the request is then used up).
+  void effet_appui(NavButton button);
+
+  // The caption for the current position; the ordinal it composes is kept in
+  // `texte_ordinal` for a later position below 1.
+  QString caption();
+
+ private:
+  bool canGoBack() const;
+  bool canGoForward() const;
+  // Moves when `target` is a text of 1..N, then displays.
+  void moveTo(int target);
+
+  NavigationPolicy policy_;
+  Routines& routines_;
+  NavigationFeedback& feedback_;
+  std::function<void()> display_;
+  int count_ = 0;
+  int numero_courant_ = 0;
+};

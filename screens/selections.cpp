@@ -1,0 +1,62 @@
+#include "screens/selections.h"
+
+#include "app/context.h"
+#include "app/screensteps.h"
+#include "collection/preferencesfile.h"
+#include "screens/fontcontrols.h"
+#include "screens/gatheredentry.h"
+#include "screens/navigationbar.h"
+#include "screens/parts.h"
+#include "ui/clicklabel.h"
+#include "ui/look.h"
+
+#include <QLabel>
+#include <QLineEdit>
+
+Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
+    : Panel(kClientSize, QStringLiteral("bg_selections"), QColor(0x22, 0x1C, 0x2E), parent),
+      context_(context),
+      gathered_(gathered) {
+  setObjectName(QStringLiteral("selections"));
+  setWindowTitle(QStringLiteral("Form1"));
+
+  new parts::Outline(this, QStringLiteral("Label1"), {16, 106, 582, 140}, look::kBlack);
+  texte_farfelume_ = look::label(this, QStringLiteral("texte_farfelume"), {23, 108, 569, 135},
+                                 QStringLiteral("Texte de la bêtise"), look::font(look::kLarge, true), look::kBlack,
+                                 Qt::AlignHCenter | Qt::AlignTop);
+  texte_farfelume_->setWordWrap(true);
+  fonts_ = new FontControls(*this, context_, *texte_farfelume_, QStringLiteral("fontes_carte"));
+
+  bar_ = new NavigationBar(*this, context_, navigation::kSelections, navigation::kSelectionsPlacement);
+  bar_->setDisplay([this] { afficher_selection(); });
+
+  commentaire_ = look::label(this, QStringLiteral("commentaire"), {115, 354, 382, 42},
+                             QStringLiteral("Rappel du module choisi"), look::font(look::kLarge, true), look::kWhite,
+                             Qt::AlignCenter);
+  ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
+  connect(back, &ClickLabel::clicked, this, &Selections::retour);
+}
+
+void Selections::activated() {
+  screensteps::enter(*this, context_.platform.pointer);
+  bar_->reset(gathered_.size(), 1);
+  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  afficher_selection();
+}
+
+void Selections::afficher_selection() {
+  bar_->showPosition();
+  const int position = bar_->position();
+  if (position < 1 || position > gathered_.size()) return;
+  const GatheredEntry entry = GatheredEntry::of(gathered_.at(position - 1));
+  // An entry that names no module leaves the module line as it was.
+  if (entry.moduleLine) commentaire_->setText(look::shown(*entry.moduleLine));
+  texte_farfelume_->setText(look::shown(entry.caption));
+}
+
+void Selections::retour() {
+  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
+  gathered_.clear();
+  bar_->numero()->clear();
+  screensteps::leave(*this, context_.platform.pointer, context_.sons);
+}
