@@ -2,6 +2,8 @@
 #include "app/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
+#include "app/waveaudio.h"
+#include "app/x11pointer.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -14,9 +16,9 @@ int main(int argc, char* argv[]) {
   MessageBoxDialogs dialogs;
   InstalledFonts fonts;
   ClockRandom random;
-  SilentAudio audio;
-  DesktopPointer pointer;
-  Context context(Platform{display, dialogs, fonts, audio, pointer, random},
+  WaveAudio audio;
+  const std::unique_ptr<PointerService> pointer = makePointerService();
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random},
                   DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
 
   ScreenSet screens(context);

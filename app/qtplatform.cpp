@@ -7,6 +7,7 @@
 #include <QMessageBox>
 #include <QScreen>
 #include <QWidget>
+#include <QWindow>
 
 #include <chrono>
 
@@ -43,11 +44,13 @@ void DesktopPointer::moveTo(QPoint screenPoint) { QCursor::setPos(screenPoint); 
 
 void DesktopPointer::confine(QWidget* window) {
   release();
-  grabber_ = window;
-  if (grabber_) grabber_->grabMouse();
+  // The grab goes to the window, which still hands each press to the control under the
+  // pointer; a widget grab would take every click for itself.
+  grabber_ = window ? window->windowHandle() : nullptr;
+  if (grabber_) grabber_->setMouseGrabEnabled(true);
 }
 
 void DesktopPointer::release() {
-  if (grabber_) grabber_->releaseMouse();
+  if (grabber_) grabber_->setMouseGrabEnabled(false);
   grabber_ = nullptr;
 }

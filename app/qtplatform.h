@@ -2,6 +2,9 @@
 
 #include "app/platform.h"
 
+#include <QPointer>
+#include <QWindow>
+
 #include <random>
 
 // The real platform services, on top of Qt.
@@ -43,7 +46,8 @@ class SilentAudio final : public AudioBackend {
   bool atEnd() const override { return true; }
 };
 
-// Moves the pointer with the toolkit and holds it with the toolkit's own pointer grab.
+// Moves the pointer with the toolkit and holds it with the toolkit's own pointer grab,
+// where the platform has no pointer confinement of its own.
 class DesktopPointer final : public PointerService {
  public:
   void moveTo(QPoint screenPoint) override;
@@ -51,5 +55,5 @@ class DesktopPointer final : public PointerService {
   void release() override;
 
  private:
-  QWidget* grabber_ = nullptr;
+  QPointer<QWindow> grabber_;
 };

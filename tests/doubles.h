@@ -67,23 +67,32 @@ class ScriptedRandom final : public Random {
   std::deque<double> draws;
 };
 
+// Each records its calls in `calls`, and also in `journal` when given one: a journal shared
+// by several doubles (and the test) shows the order of everything that happened.
 class RecordingPointer final : public PointerService {
  public:
-  void moveTo(QPoint screenPoint) override { calls.append(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
-  void confine(QWidget*) override { calls.append(QStringLiteral("confine")); confined = true; }
-  void release() override { calls.append(QStringLiteral("release")); confined = false; }
+  void moveTo(QPoint screenPoint) override { note(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
+  void confine(QWidget*) override { note(QStringLiteral("confine")); confined = true; }
+  void release() override { note(QStringLiteral("release")); confined = false; }
   QStringList calls;
+  QStringList* journal = nullptr;
   bool confined = false;
+
+ private:
+  void note(const QString& call) {
+    calls.append(call);
+    if (journal) journal->append(call);
+  }
 };
 
 // Plays "instantly" unless told that sounds last: `playing` stays true after play()
 // until the test ends the sound.
 class RecordingAudio final : public AudioBackend {
  public:
-  void close() override { calls.append(QStringLiteral("close")); playing = false; opened.clear(); }
-  void open(const QString& path) override { calls.append(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
+  void close() override { note(QStringLiteral("close")); playing = false; opened.clear(); }
+  void open(const QString& path) override { note(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
   void play() override {
-    calls.append(QStringLiteral("play ") + opened.section(u'/', -1));
+    note(QStringLiteral("play ") + opened.section(u'/', -1));
     played.append(opened.section(u'/', -1));
     playing = soundsLast && !opened.isEmpty();
   }
@@ -92,8 +101,15 @@ class RecordingAudio final : public AudioBackend {
   void endSound() { playing = false; }
 
   QStringList calls;
+  QStringList* journal = nullptr;
   QStringList played;  // file names, in order
   QString opened;
   bool playing = false;
   bool soundsLast = false;
+
+ private:
+  void note(const QString& call) {
+    calls.append(call);
+    if (journal) journal->append(call);
+  }
 };

@@ -77,6 +77,58 @@ class TestSoundPlayer : public QObject {
     QCOMPARE(f.routines.son_coupe, qint16(0));
   }
 
+  // The start-up draw r gives the start value int(r x 33) + 10; the first sound is the next one.
+  void firstSound_data() {
+    QTest::addColumn<double>("draw");
+    QTest::addColumn<QString>("first");
+    QTest::newRow("0") << 0.0 << QStringLiteral("11.fmu");
+    QTest::newRow("0.5") << 0.5 << QStringLiteral("27.fmu");
+    QTest::newRow("0.9999 (start value 42)") << 0.9999 << QStringLiteral("11.fmu");
+    QTest::newRow("0.95 (start value 41)") << 0.95 << QStringLiteral("42.fmu");
+  }
+  void firstSound() {
+    QFETCH(double, draw);
+    QFETCH(QString, first);
+    Fixture f;
+    f.random.draws = {draw};
+    f.player.start();
+    QCOMPARE(f.audio.played, QStringList{first});
+  }
+
+  // Muting keeps both numbers; after unmuting, the timer brings the next background sound
+  // after a pause of random ticks, and the clicks go on where they were.
+  void unmuteContinues() {
+    Fixture f;
+    f.random.draws = {0.5};
+    f.player.start();
+    f.player.clickSound();
+    f.player.clickSound();
+    f.player.setMuted(true);
+    f.player.setMuted(false);
+    QCOMPARE(f.routines.numero_son, qint16(27));
+    QCOMPARE(f.routines.numero_bruitage, 2);
+    f.audio.played.clear();
+    f.random.draws = {0.05, 0.95, 0.75};
+    f.player.tick();
+    f.player.tick();
+    QVERIFY(f.audio.played.isEmpty());
+    f.player.tick();
+    f.player.clickSound();
+    QCOMPARE(f.audio.played, (QStringList{"28.fmu", "3.fmu"}));
+  }
+
+  // The exit closes the player at once, cutting the sound, and stops the timer.
+  void shutDown() {
+    Fixture f;
+    f.audio.soundsLast = true;
+    f.player.start();
+    f.audio.calls.clear();
+    f.player.shutDown();
+    QCOMPARE(f.audio.calls, QStringList{"close"});
+    QVERIFY(f.audio.atEnd());
+    QVERIFY(!f.player.timer().isActive());
+  }
+
   // A tick starts the next sound only when the player is at end and the draw is 3 or 7.
   void timerTick_data() {
     QTest::addColumn<bool>("playing");
