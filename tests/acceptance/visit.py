@@ -266,7 +266,9 @@ class Visit:
         self.changed(self.start, [comment], at_rest, "the comment of entry 5 to show under the pointer")
         self.shot("depart-survol-presse")
         if glob.glob(os.path.join(self.source, "ui", "assets", "tete_02.png")):
-            self.changed(self.start, [head], head_at_rest, "the head of entry 5 to move while hovered")
+            # It moves on every 100 ms, so it never settles: any look that differs will do.
+            wait_until(lambda: (self.region(self.start, head).rgb,) != head_at_rest,
+                       "the head of entry 5 to move while hovered", 5)
             self.say("the head of entry 5 moves while hovered")
         else:
             self.skip("the head animation of a hovered entry", "the head pictures (ui/assets/tete_*.png)")
