@@ -6,9 +6,6 @@ there. The visit then moves and clicks the real pointer and types real keys, and
 at the program only as a user does: screenshots, pixels at the places of the controls,
 window names and geometry, the pointer's position, and the files of its datas folder.
 
-Screens the program does not have yet (their source files are missing from screens/)
-have their steps skipped with a message; everything else must hold.
-
 Usage: visit.py --program build/bin/farfelume --source . --shots build/acceptance-shots
 """
 
@@ -83,7 +80,6 @@ class Visit:
         self.shots = shots
         self.started = time.monotonic()
         self.shot_number = 0
-        self.skipped = []
         self.modules = [json.load(open(os.path.join(source, "collection", "texts", f"{m}.json"), encoding="utf-8"))
                         for m in range(7)]
         self.start = None
@@ -95,19 +91,11 @@ class Visit:
     def say(self, message):
         print(f"[{time.monotonic() - self.started:6.1f} s] {message}", flush=True)
 
-    def skip(self, what, missing):
-        message = f"SKIPPED: {what}: not in this build yet: {missing}"
-        self.skipped.append(message)
-        self.say(message)
-
     def shot(self, name):
         self.shot_number += 1
         image = self.x.screenshot()
         image.save_png(os.path.join(self.shots, f"{self.shot_number:02d}-{name}.png"))
         return image
-
-    def has_screen(self, form):
-        return bool(glob.glob(os.path.join(self.source, "screens", form + ".*")))
 
     def check(self, condition, message):
         if not condition:
@@ -176,6 +164,10 @@ class Visit:
         self.click(self.start, HEADS[entry] + (49, 46))
         panel = self.x.wait_window(
             what, lambda w: (w.width, w.height) == PANEL and (name is None or w.name == name))
+        return self.entered(panel, what)
+
+    def entered(self, panel, what):
+        """Checks what the entry of a panel does: centred, active, the pointer held."""
         self.say(f"{what} is shown: {panel}")
         # Becoming the active window runs the screen's entry sequence.
         self.x.wait_focus(panel, what)
@@ -224,23 +216,11 @@ class Visit:
         self.start_screen()
         self.hover()
         self.no_selection_yet()
-        if self.has_screen("affichage"):
-            self.reader()
-        else:
-            self.skip("the reader visit of module 5 (pointer held, arrows, presses, go-to, mark, typeface, "
-                      "retour)", "the reader screen (screens/affichage.*)")
-        if self.has_screen("affichage") and self.has_screen("selections"):
-            self.my_selection()
-        else:
-            self.skip("\"Ma Sélection\" with the marked text and its module line",
-                      "the reader or the selections screen (screens/affichage.*, screens/selections.*)")
+        self.reader()
+        self.my_selection()
         self.search_found()
         self.search_not_found()
-        if self.has_screen("ajout"):
-            self.own_texts()
-        else:
-            self.skip("the own texts: add a text of two lines, delete another, leave",
-                      "the own-texts screen (screens/ajout.*)")
+        self.own_texts()
         self.mute()
         self.finish()
 
@@ -265,13 +245,10 @@ class Visit:
         self.x.move(*self.start.to_screen(*centre(TITLES[MODULE])))
         self.changed(self.start, [comment], at_rest, "the comment of entry 5 to show under the pointer")
         self.shot("depart-survol-presse")
-        if glob.glob(os.path.join(self.source, "ui", "assets", "tete_02.png")):
-            # It moves on every 100 ms, so it never settles: any look that differs will do.
-            wait_until(lambda: (self.region(self.start, head).rgb,) != head_at_rest,
-                       "the head of entry 5 to move while hovered", 5)
-            self.say("the head of entry 5 moves while hovered")
-        else:
-            self.skip("the head animation of a hovered entry", "the head pictures (ui/assets/tete_*.png)")
+        # The head moves on every 100 ms, so it never settles: any look that differs will do.
+        wait_until(lambda: (self.region(self.start, head).rgb,) != head_at_rest,
+                   "the head of entry 5 to move while hovered", 5)
+        self.say("the head of entry 5 moves while hovered")
         self.x.move(*self.start.to_screen(*START_BACKGROUND))
         self.same_as(self.start, [comment], at_rest, "the comment of entry 5 to hide over the background")
         self.say("hovering entry 5 shows its comment, the background hides it")
@@ -424,8 +401,9 @@ class Visit:
     def my_selection(self):
         p = SELECTIONS
         panel = self.open_panel(7, "the selections screen with the marked texts")
-        view = self.settled(panel, [p["texte"], p["commentaire"]])
-        self.marked_text = view
+        # Its module line is checked later, against the search result of the same text.
+        self.marked_text = self.settled(panel, [p["texte"], p["commentaire"]])
+        self.check_bar(panel, p["barre"], 1, 1)
         self.shot("ma-selection")
         # The same text as the reader showed, in the same typeface: the dark pixels of the
         # letters agree (the two screens' backgrounds may differ).
@@ -450,27 +428,23 @@ class Visit:
         self.shot("recherche")
         self.x.key("Return")
         self.x.wait_no_window("the search dialog to close with Enter", lambda w: w.id == dialog.id)
-        if not self.has_screen("selections"):
-            time.sleep(0.5)
-            self.check(not any(w.name == "Recherche infructueuse" for w in self.x.windows()),
-                       f"searching {word!r} says that no text holds it")
-            self.skip(f"the search results for {word!r}", "the selections screen (screens/selections.*)")
-            return
         p = SELECTIONS
-        panel = self.x.wait_window("the search results", lambda w: (w.width, w.height) == PANEL)
+        panel = self.entered(self.x.wait_window("the search results", lambda w: (w.width, w.height) == PANEL),
+                             "the search results")
         first = self.settled(panel, [p["texte"], p["commentaire"]])
+        self.check_bar(panel, p["barre"], 1, len(hits))
         self.shot("resultats-recherche")
-        self.say(f"searching {SEARCH_TYPED!r} shows {len(hits)} results")
-        if self.marked_text is not None:
-            self.check(first[1] != self.marked_text[1],
-                       "the first result, from another module, shows the module line of module 5")
-            position = hits.index((MODULE, self.marked)) + 1
-            self.type_number(panel, p, position)
-            self.x.key("Return")
-            self.same_as(panel, [p["texte"], p["commentaire"]], self.marked_text,
-                         f"result {position} to show the marked text with its module line as \"Ma Sélection\" did")
-            self.shot("resultat-marque")
-            self.say(f"result {position} is the marked text with the module line of module 5")
+        self.say(f"searching {SEARCH_TYPED!r} shows the first of {len(hits)} results")
+        self.check(first[1] != self.marked_text[1],
+                   "the first result, from another module, shows the module line of module 5")
+        position = hits.index((MODULE, self.marked)) + 1
+        self.type_number(panel, p, position)
+        self.x.key("Return")
+        self.same_as(panel, [p["texte"], p["commentaire"]], self.marked_text,
+                     f"result {position} to show the marked text with its module line as \"Ma Sélection\" did")
+        self.check_bar(panel, p["barre"], position, len(hits))
+        self.shot("resultat-marque")
+        self.say(f"result {position} is the marked text with the module line of module 5")
         self.leave_panel(panel, p["retour"], "the search results")
 
     def search_not_found(self):
@@ -600,8 +574,6 @@ def main():
             program.close()
             if output:
                 print("program output:\n" + output)
-    for message in visit.skipped:
-        print(message)
     print(f"screenshots in {args.shots}")
     print("FAILED" if failed else "PASSED", f"in {time.monotonic() - visit.started:.1f} s")
     return 1 if failed else 0
