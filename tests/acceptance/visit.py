@@ -168,7 +168,7 @@ class Visit:
 
     def entered(self, panel, what):
         """Checks what the entry of a panel does: centred, active, the pointer held."""
-        self.say(f"{what} is shown: {panel}")
+        self.say(f"shown: {what}, {panel}")
         # Becoming the active window runs the screen's entry sequence.
         self.x.wait_focus(panel, what)
         expected = ((SCREEN[0] - PANEL[0]) // 2, (SCREEN[1] - PANEL[1]) // 2)
@@ -436,7 +436,7 @@ class Visit:
         self.shot("resultats-recherche")
         self.say(f"searching {SEARCH_TYPED!r} shows the first of {len(hits)} results")
         self.check(first[1] != self.marked_text[1],
-                   "the first result, from another module, shows the module line of module 5")
+                   "the first result, from another module, shows the same module line as the marked text")
         position = hits.index((MODULE, self.marked)) + 1
         self.type_number(panel, p, position)
         self.x.key("Return")
