@@ -17,20 +17,9 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPainter>
-
-namespace {
-
-const QColor kNight{0x14, 0x18, 0x2C};
-const QColor kCyanBand{0x00, 0xFF, 0xFF};
-const QColor kPlate{0x2E, 0x7D, 0x32};
-constexpr QRect kCyanBandBox{16, 108, 583, 136};
-constexpr QRect kTerminerPlate{503, 355, 104, 36};
-
-}  // namespace
 
 Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_affichage"), kNight, parent),
+    : Panel(kClientSize, QStringLiteral("bg_affichage"), parent),
       context_(context),
       gathered_(gathered),
       aide_(aide) {
@@ -63,13 +52,6 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
   ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
 
   parts::fitToText(label_selection);
-  standIn(bar_->premier(), QStringLiteral("↑"));
-  standIn(bar_->precedent(), QStringLiteral("←"));
-  standIn(bar_->suivant(), QStringLiteral("→"));
-  standIn(bar_->dernier(), QStringLiteral("↓"));
-  standIn(bouton_aide, QStringLiteral("?"));
-  standIn(findChild<QLabel*>(QStringLiteral("fonte_moins")), QStringLiteral("Abc"));
-  standIn(findChild<QLabel*>(QStringLiteral("fonte_plus")), QStringLiteral("Abc"));
 
   connect(selection_, &QCheckBox::toggled, this, &Affichage::selection_changed);
   connect(label_selection, &ClickLabel::clicked, this, &Affichage::label_selection_clicked);
@@ -154,13 +136,4 @@ void Affichage::retour() {
   }
   gathered_.clear();
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
-}
-
-void Affichage::paintStandIn(QPainter& painter) {
-  Panel::paintStandIn(painter);
-  painter.fillRect(kCyanBandBox, kCyanBand);
-  painter.fillRect(kTerminerPlate, kPlate);
-  painter.setPen(look::kWhite);
-  painter.setFont(look::font(look::kLarge, true));
-  painter.drawText(kTerminerPlate, Qt::AlignCenter, QStringLiteral("Terminer"));
 }

@@ -46,7 +46,6 @@ class Affichage : public Panel {
 
  protected:
   void activated() override;
-  void paintStandIn(QPainter& painter) override;
 
  private:
   void load();

@@ -11,14 +11,8 @@
 #include <QLabel>
 #include <QLineEdit>
 
-namespace {
-
-const QColor kParchment{0xF2, 0xE6, 0xC4};  // while the page's picture is missing
-
-}  // namespace
-
 Aide::Aide(Context& context, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_aide"), kParchment, parent), context_(context) {
+    : Panel(kClientSize, QStringLiteral("bg_aide"), parent), context_(context) {
   setObjectName(QStringLiteral("aide"));
 
   const QFont text = look::font(look::kSmall, true);
@@ -33,12 +27,10 @@ Aide::Aide(Context& context, QWidget* parent)
               look::font(look::kMedium, true), look::kOrangeBrown, Qt::AlignHCenter | Qt::AlignTop);
   parts::fitToText(Label3);
 
-  standIn(parts::illustration(this, QStringLiteral("precedent"), {6, 70}, QStringLiteral("main_gauche"),
-                      QStringLiteral("Clic gauche : Précédent / Clic droit : - 10")),
-          QStringLiteral("←"));
-  standIn(parts::illustration(this, QStringLiteral("suivant"), {41, 70}, QStringLiteral("main_droite"),
-                      QStringLiteral("Clic Gauche : Suivant / Clic Droit : +10")),
-          QStringLiteral("→"));
+  parts::illustration(this, QStringLiteral("precedent"), {6, 70}, QStringLiteral("main_gauche"),
+                      QStringLiteral("Clic gauche : Précédent / Clic droit : - 10"));
+  parts::illustration(this, QStringLiteral("suivant"), {41, 70}, QStringLiteral("main_droite"),
+                      QStringLiteral("Clic Gauche : Suivant / Clic Droit : +10"));
   paragraph("Label1", {79, 62, 406, 68},
             QStringLiteral("Un clic gauche (ou l'utilisation des flèches gauche et droite du clavier) sur l'un de "
                            "ces boutons dans la page de consultation permet d'accéder au texte suivant ou "
@@ -47,12 +39,10 @@ Aide::Aide(Context& context, QWidget* parent)
             buttonText);
 
   // `dernier` overlaps `premier` and is drawn in front of it.
-  standIn(parts::illustration(this, QStringLiteral("premier"), {9, 134}, QStringLiteral("main_haut"),
-                              QStringLiteral("Premier")),
-          QStringLiteral("↑"));
-  standIn(parts::illustration(this, QStringLiteral("dernier"), {37, 134}, QStringLiteral("main_bas"),
-                              QStringLiteral("Dernier")),
-          QStringLiteral("↓"));
+  parts::illustration(this, QStringLiteral("premier"), {9, 134}, QStringLiteral("main_haut"),
+                              QStringLiteral("Premier"));
+  parts::illustration(this, QStringLiteral("dernier"), {37, 134}, QStringLiteral("main_bas"),
+                              QStringLiteral("Dernier"));
   paragraph("Label2", {78, 132, 406, 45},
             QStringLiteral("Un clic (ou l'utilisation des touches DEBUT ou FIN du clavier) sur l'un de ces "
                            "boutons dans la page de consultation permet d'atteindre le premier ou le dernier "

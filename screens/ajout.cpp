@@ -12,7 +12,7 @@
 #include <QPlainTextEdit>
 
 Ajout::Ajout(Context& context, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_ajout"), QColor(0x4A, 0x46, 0x40), parent), context_(context) {
+    : Panel(kClientSize, QStringLiteral("bg_ajout"), parent), context_(context) {
   setObjectName(QStringLiteral("ajout"));
 
   texte_farfelume_ = new QPlainTextEdit(this);

@@ -14,7 +14,7 @@
 #include <QLineEdit>
 
 Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_selections"), QColor(0x22, 0x1C, 0x2E), parent),
+    : Panel(kClientSize, QStringLiteral("bg_selections"), parent),
       context_(context),
       gathered_(gathered) {
   setObjectName(QStringLiteral("selections"));

@@ -1,12 +1,15 @@
 #pragma once
 
+#include "app/context.h"
 #include "app/platform.h"
 
+#include <QFile>
 #include <QList>
 #include <QPoint>
 #include <QSize>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 
 #include <deque>
 
@@ -113,3 +116,28 @@ class RecordingAudio final : public AudioBackend {
     if (journal) journal->append(call);
   }
 };
+
+// Every platform service as a recording double, with a data folder of its own.
+struct TestPlatform {
+  Platform platform() { return {display, dialogs, fonts, audio, pointer, random}; }
+  DataFolder datas() const { return DataFolder(dir.path()); }
+
+  QTemporaryDir dir;
+  FixedDisplay display;
+  RecordingDialogs dialogs;
+  FixedFonts fonts;
+  RecordingAudio audio;
+  RecordingPointer pointer;
+  ScriptedRandom random;
+};
+
+// Small fixtures are byte arrays written in the test.
+inline QByteArray readFile(const QString& path) {
+  QFile f(path);
+  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+inline void writeFile(const QString& path, const QByteArray& bytes) {
+  QFile f(path);
+  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}

@@ -17,16 +17,6 @@
 
 namespace {
 
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  if (f.open(QIODevice::WriteOnly)) f.write(bytes);
-}
-
 QStringList numbered(int count) {
   QStringList texts;
   for (int i = 1; i <= count; ++i) texts.append(QStringLiteral("Texte numéro %1.").arg(i));
@@ -34,10 +24,10 @@ QStringList numbered(int count) {
 }
 
 // A reader over small modules in a folder of its own, with recording doubles.
-struct Reader {
-  explicit Reader(std::array<QStringList, 7> lists)
-      : context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()),
-                Collection(std::move(lists))) {}
+struct Reader : TestPlatform {
+  explicit Reader(std::array<QStringList, 7> lists) : context(platform(), datas(), Collection(std::move(lists))) {
+    fonts.names = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+  }
 
   template <typename T = QWidget>
   T* find(const char* name) {
@@ -65,13 +55,6 @@ struct Reader {
     QTest::keyClick(numero(), Qt::Key_Return);
   }
 
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts{{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}};
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   Context context;
   QStringList gathered{QStringLiteral("0Un texte"), QStringLiteral("3Un autre")};
   Aide aide{context};
@@ -131,7 +114,7 @@ class TestAffichage : public QObject {
     QFETCH(int, position);
     QFETCH(bool, ticked);
     Reader r(modules(3, numbered(5)));
-    if (!file.isEmpty()) writeAll(r.marksFile(3), file);
+    if (!file.isEmpty()) writeFile(r.marksFile(3), file);
     QVERIFY(r.open(3));
     QCOMPARE(r.reader.numero_courant(), position);
     QCOMPARE(r.shownText(), QStringLiteral("\n\nTexte numéro %1.").arg(position));
@@ -169,7 +152,7 @@ class TestAffichage : public QObject {
     r.pointer.calls.clear();
     r.audio.played.clear();
     r.click("retour");
-    QCOMPARE(readAll(r.marksFile(2)), QByteArray::fromHex("0000000000000100000000000400"));
+    QCOMPARE(readFile(r.marksFile(2)), QByteArray::fromHex("0000000000000100000000000400"));
     QVERIFY(r.gathered.isEmpty());
     QVERIFY(!r.reader.isVisible());
     QCOMPARE(r.pointer.calls, (QStringList{"release", "move 400,400"}));
@@ -188,7 +171,7 @@ class TestAffichage : public QObject {
   // the reader starts with next time; the readable typeface stores the 20 known bytes.
   void typefaceTravelsThrough8bin() {
     Reader r(modules(1, numbered(4)));
-    writeAll(r.context.datas.preferencesFile(), "\"Beta\"\r\n1\r\n");
+    writeFile(r.context.datas.preferencesFile(), "\"Beta\"\r\n1\r\n");
     QVERIFY(r.open(1));
     auto* text = r.find<QLabel>("texte_farfelume");
     QCOMPARE(r.find<QLabel>("nom_fonte")->text(), QStringLiteral("Beta"));
@@ -203,14 +186,14 @@ class TestAffichage : public QObject {
     QCOMPARE(r.find<QLabel>("nom_fonte")->text(), QStringLiteral("Gamma"));
     QCOMPARE(r.audio.played.size(), 3);
     r.click("retour");
-    QCOMPARE(readAll(r.context.datas.preferencesFile()), QByteArray("\"Gamma\"\r\n2\r\n"));
+    QCOMPARE(readFile(r.context.datas.preferencesFile()), QByteArray("\"Gamma\"\r\n2\r\n"));
 
     QVERIFY(r.open(1));
     QCOMPARE(text->font().family(), QStringLiteral("Gamma"));
     QCOMPARE(r.reader.fontControls().indice_fonte(), qint16(2));
     r.click("nom_fonte");
     r.click("retour");
-    QCOMPARE(readAll(r.context.datas.preferencesFile()), QByteArray("\"MS Sans Serif\"\r\n0\r\n"));
+    QCOMPARE(readFile(r.context.datas.preferencesFile()), QByteArray("\"MS Sans Serif\"\r\n0\r\n"));
   }
 
   // The mouse buttons on the pictures and the keys of `numero` reach the moves they
@@ -247,7 +230,7 @@ class TestAffichage : public QObject {
     Reader r(modules(6, numbered(30)));
     QByteArray file(64, '\0');
     file[62] = char(start);
-    writeAll(r.marksFile(6), file);
+    writeFile(r.marksFile(6), file);
     QVERIFY(r.open(6));
     QCOMPARE(r.reader.numero_courant(), start);
     if (control == u"numero") {
@@ -273,7 +256,7 @@ class TestAffichage : public QObject {
   // interrupted step, checked again, does not carry the position past N.
   void pressDuringTheWait() {
     Reader r(modules(5, numbered(5)));
-    writeAll(r.marksFile(5), QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0400"));
+    writeFile(r.marksFile(5), QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0400"));
     QVERIFY(r.open(5));
     QCoreApplication::postEvent(r.numero(), new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
     QTest::mousePress(r.find("suivant"), Qt::LeftButton);
@@ -303,7 +286,7 @@ class TestAffichage : public QObject {
     QFETCH(QString, typed);
     QFETCH(int, position);
     Reader r(modules(0, numbered(8)));
-    writeAll(r.marksFile(0), QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0000 0000 0000 0300"));
+    writeFile(r.marksFile(0), QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0000 0000 0000 0300"));
     QVERIFY(r.open(0));
     r.goTo(typed);
     QCOMPARE(r.reader.numero_courant(), position);
@@ -319,7 +302,7 @@ class TestAffichage : public QObject {
   void helpAndReturnKeepTheWork() {
     Reader r(modules(4, numbered(10)));
     const QByteArray saved = QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0000 0300");
-    writeAll(r.marksFile(4), saved);
+    writeFile(r.marksFile(4), saved);
     QVERIFY(r.open(4));
     QCOMPARE(r.reader.numero_courant(), 3);
     r.goTo(QStringLiteral("8"));
@@ -343,10 +326,10 @@ class TestAffichage : public QObject {
     QCOMPARE(r.reader.marques()[8], qint16(1));
     QCOMPARE(r.find<QLabel>("nom_fonte")->text(), QStringLiteral("Beta"));
     QCOMPARE(r.find<QLabel>("texte_farfelume")->font().family(), QStringLiteral("Beta"));
-    QCOMPARE(readAll(r.marksFile(4)), saved);
+    QCOMPARE(readFile(r.marksFile(4)), saved);
 
     r.click("retour");
-    QCOMPARE(readAll(r.marksFile(4)),
+    QCOMPARE(readFile(r.marksFile(4)),
              QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0000 0000 0100 0000 0000 0800"));
   }
 };

@@ -12,8 +12,8 @@
 
 namespace {
 
-struct Screen {
-  Screen() : context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()), Collection()) {}
+struct Screen : TestPlatform {
+  Screen() : context(platform(), datas(), Collection()) {}
 
   template <typename T = QWidget>
   T* find(const char* name) { return ajout.findChild<T*>(QLatin1String(name)); }
@@ -21,15 +21,9 @@ struct Screen {
   QString text() { return find<QPlainTextEdit>("texte_farfelume")->toPlainText(); }
   void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
   bool shown(const char* name) { return find(name)->isVisibleTo(&ajout); }
-  QByteArray file() {
-    QFile f(context.datas.ownTextsFile());
-    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-  }
+  QByteArray file() { return readFile(context.datas.ownTextsFile()); }
   bool open(const QByteArray& bytes) {
-    QFile f(context.datas.ownTextsFile());
-    if (!f.open(QIODevice::WriteOnly)) return false;
-    f.write(bytes);
-    f.close();
+    writeFile(context.datas.ownTextsFile(), bytes);
     ajout.open();
     return QTest::qWaitForWindowActive(&ajout);
   }
@@ -38,13 +32,6 @@ struct Screen {
     QTest::keyClick(find("numero"), Qt::Key_Return);
   }
 
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts;
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   Context context;
   Ajout ajout{context};
 };

@@ -23,14 +23,13 @@ class RecordingOpener final : public ScreenOpener {
   QStringList calls;
 };
 
-struct Fixture {
+struct Fixture : TestPlatform {
   Fixture() {
     std::array<QStringList, 7> lists;
     for (int m = 0; m < 7; ++m)
       for (int k = 1; k <= 4; ++k) lists[std::size_t(m)].append(QStringLiteral("Texte %1 du module %2").arg(k).arg(m));
     lists[1][2] = QStringLiteral("Le PROFESSEUR de Girafologie");
-    context = std::make_unique<Context>(Platform{display, dialogs, fonts, audio, pointer, random},
-                                        DataFolder(dir.path()), Collection(lists));
+    context = std::make_unique<Context>(platform(), datas(), Collection(lists));
     depart = std::make_unique<Depart>(*context, opener);
     random.draws = {0.5, 0.0, 0.0};
     QVERIFY(depart->load());
@@ -55,13 +54,6 @@ struct Fixture {
     return n;
   }
 
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts;
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   RecordingOpener opener;
   std::unique_ptr<Context> context;
   std::unique_ptr<Depart> depart;

@@ -39,14 +39,11 @@ class TestFontControls : public QObject {
   // step sounds, and the text always comes in 12 points bold while `nom_fonte` keeps its
   // own font.
   void controls() {
-    QTemporaryDir dir;
-    FixedDisplay display;
-    RecordingDialogs dialogs;
-    FixedFonts fonts{{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}};
-    RecordingAudio audio;
-    RecordingPointer pointer;
-    ScriptedRandom random;
-    Context context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()), Collection());
+    TestPlatform test;
+    test.fonts.names = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+    FixedFonts& fonts = test.fonts;
+    RecordingAudio& audio = test.audio;
+    Context context(test.platform(), test.datas(), Collection());
     QWidget host;
     QLabel text(&host);
     FontControls controls(host, context, text, QStringLiteral("fontes_abc"));

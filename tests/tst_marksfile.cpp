@@ -1,23 +1,9 @@
 #include "collection/marksfile.h"
+#include "doubles.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
-
-namespace {
-
-QByteArray readAll(const QString& path) {
-  QFile f(path);
-  return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
-}
-
-void writeAll(const QString& path, const QByteArray& bytes) {
-  QFile f(path);
-  QVERIFY(f.open(QIODevice::WriteOnly));
-  f.write(bytes);
-}
-
-}  // namespace
 
 class TestMarksFile : public QObject {
   Q_OBJECT
@@ -32,7 +18,7 @@ class TestMarksFile : public QObject {
     marks[3] = 1;
     marks[6] = 4;
     QVERIFY(MarksFile(path_).save(marks));
-    QCOMPARE(readAll(path_), QByteArray::fromHex("0000000000000100000000000400"));
+    QCOMPARE(readFile(path_), QByteArray::fromHex("0000000000000100000000000400"));
     QCOMPARE(MarksFile(path_).load(5), marks);
   }
 
@@ -40,10 +26,10 @@ class TestMarksFile : public QObject {
   void keepsTheTailOfALongerFile() {
     QByteArray old(4002, Qt::Uninitialized);
     for (int i = 0; i < old.size(); ++i) old[i] = char(i * 7 + 3);
-    writeAll(path_, old);
+    writeFile(path_, old);
     std::vector<qint16> marks{0, 1, 0, 1, -1, 1, 3};
     QVERIFY(MarksFile(path_).save(marks));
-    const QByteArray now = readAll(path_);
+    const QByteArray now = readFile(path_);
     QCOMPARE(now.size(), 4002);
     QCOMPARE(now.left(14), QByteArray::fromHex("0000010000000100ffff01000300"));
     QCOMPARE(now.mid(14), old.mid(14));
@@ -63,7 +49,7 @@ class TestMarksFile : public QObject {
     QFETCH(QByteArray, bytes);
     QFETCH(bool, exists);
     QFETCH(QList<qint16>, entries);
-    if (exists) writeAll(path_, bytes);
+    if (exists) writeFile(path_, bytes);
     const std::vector<qint16> loaded = MarksFile(path_).load(3);
     QCOMPARE(QList<qint16>(loaded.begin(), loaded.end()), entries);
   }
@@ -72,14 +58,14 @@ class TestMarksFile : public QObject {
   // read before when the next file is shorter.
   void gatheringBufferIsNotLeftOver() {
     QByteArray longFile(5000, char(1));
-    writeAll(path_, longFile);
+    writeFile(path_, longFile);
     MarksFile::GatherBuffer buffer{};
     MarksFile(path_).readForGathering(buffer);
     QCOMPARE(buffer[0], qint16(0x0101));
     QCOMPARE(buffer[2000], qint16(0x0101));
 
     const QString shortPath = dir_.filePath(QStringLiteral("3.bin"));
-    writeAll(shortPath, QByteArray::fromHex("00000100"));
+    writeFile(shortPath, QByteArray::fromHex("00000100"));
     MarksFile(shortPath).readForGathering(buffer);
     QCOMPARE(buffer[1], qint16(1));
     QCOMPARE(buffer[2], qint16(0));

@@ -11,8 +11,10 @@
 
 namespace {
 
-struct Screen {
-  Screen() : context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()), Collection()) {}
+struct Screen : TestPlatform {
+  Screen() : context(platform(), datas(), Collection()) {
+    fonts.names = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
+  }
 
   template <typename T = QWidget>
   T* find(const char* name) { return selections.findChild<T*>(QLatin1String(name)); }
@@ -25,13 +27,6 @@ struct Screen {
     return QTest::qWaitForWindowActive(&selections);
   }
 
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts{{QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")}};
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   Context context;
   QStringList gathered;
   Selections selections{context, gathered};

@@ -8,18 +8,11 @@
 
 namespace {
 
-struct Fixture {
-  explicit Fixture(QSize display, Collection collection = Collection()) : display(display) {
-    context = std::make_unique<Context>(Platform{this->display, dialogs, fonts, audio, pointer, random},
-                                        DataFolder(dir.path()), std::move(collection));
+struct Fixture : TestPlatform {
+  explicit Fixture(QSize size, Collection collection = Collection()) {
+    display.size_ = size;
+    context = std::make_unique<Context>(platform(), datas(), std::move(collection));
   }
-  QTemporaryDir dir;
-  FixedDisplay display;
-  RecordingDialogs dialogs;
-  FixedFonts fonts;
-  RecordingAudio audio;
-  RecordingPointer pointer;
-  ScriptedRandom random;
   std::unique_ptr<Context> context;
 };
 
