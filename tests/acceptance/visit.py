@@ -13,6 +13,7 @@ import argparse
 import glob
 import json
 import os
+import signal
 import subprocess
 import sys
 import time
@@ -41,17 +42,16 @@ RETURN_POINT = (400, 400)
 READER = {
     "texte": (23, 108, 569, 135), "caption": (138, 298, 338, 13), "barre": (125, 270, 365, 26),
     "selection": (210, 252, 12, 13), "nom_fonte": (165, 31, 285, 23),
-    "premier": (52, 268, 32, 32), "precedent": (89, 267, 32, 32), "suivant": (500, 269, 32, 32),
-    "dernier": (536, 273, 32, 32), "numero": (319, 322, 36, 20), "atteindre": (367, 323, 73, 20),
+    "precedent": (89, 267, 32, 32), "suivant": (500, 269, 32, 32),
+    "numero": (319, 322, 36, 20), "atteindre": (367, 323, 73, 20),
     "fonte_plus": (469, 25, 32, 32), "retour": (503, 354, 104, 38), "neutral": (40, 90),
 }
 SELECTIONS = {
-    "texte": (23, 108, 569, 135), "caption": (138, 298, 338, 13), "barre": (125, 270, 365, 26),
-    "commentaire": (115, 354, 382, 42), "numero": (319, 322, 36, 20), "retour": (503, 354, 104, 38),
+    "texte": (23, 108, 569, 135), "barre": (125, 270, 365, 26), "commentaire": (115, 354, 382, 42), "numero": (319, 322, 36, 20), "retour": (503, 354, 104, 38),
     "neutral": (40, 90),
 }
 OWN = {
-    "texte": (42, 67, 531, 135), "caption": (138, 295, 338, 13), "barre": (125, 267, 365, 26),
+    "texte": (42, 67, 531, 135), "caption": (138, 295, 338, 13),
     "dernier": (533, 270, 32, 32), "nouveau": (27, 354, 107, 37), "ajouter": (142, 354, 107, 37),
     "effacer": (372, 354, 107, 37), "retour": (503, 354, 107, 37), "neutral": (20, 240),
 }
@@ -73,17 +73,22 @@ def dark(p):
 
 
 class Visit:
+    """The steps of the visit, in the order a user takes them, and what each must show."""
+
     def __init__(self, session, program, source, shots):
         self.x = session
         self.program = program
-        self.source = source
         self.shots = shots
         self.started = time.monotonic()
         self.shot_number = 0
-        self.modules = [json.load(open(os.path.join(source, "collection", "texts", f"{m}.json"), encoding="utf-8"))
-                        for m in range(7)]
-        self.start = None
-        self.marked_text = None      # the selections screen's view of the marked text
+        self.modules = []
+        for m in range(7):
+            with open(os.path.join(source, "collection", "texts", f"{m}.json"), encoding="utf-8") as f:
+                self.modules.append(json.load(f))
+        self.start = None              # the start screen's window
+        self.marked = None             # the number of the text marked in module 5
+        self.marked_in_reader = None   # how the reader showed it
+        self.marked_text = None        # how "Ma Sélection" showed it, with its module line
         self.font_clicks = 0
 
     # -- reporting ----------------------------------------------------------------------
@@ -324,12 +329,16 @@ class Visit:
         self.x.key("Home")
         first = moved(last, "the first text after Home")
         self.check(first != at100, "Home did not leave text 100")
+        self.check_bar(reader, p["barre"], 1, count)
 
         # Two steps on through the installed typefaces.
         for _ in range(2):
-            before = self.settled(reader, [p["nom_fonte"], p["texte"]])
+            looks = [p["nom_fonte"], p["texte"]]
+            before = self.settled(reader, looks)
             self.click(reader, p["fonte_plus"], then=p["neutral"])
-            self.changed(reader, [p["nom_fonte"]], before[:1], "the typeface name to change after fonte_plus")
+            after = self.changed(reader, looks, before, "the typeface to change after fonte_plus")
+            self.check(after[0] != before[0] and after[1] != before[1],
+                       "fonte_plus did not change both the typeface name and the text")
             self.font_clicks += 1
         self.say("fonte_plus changed the typeface twice")
 
@@ -504,6 +513,7 @@ class Visit:
         self.changed(panel, view, at_last, "the text before it after effacer")
         self.shot("propres-betises-effacee")
         self.check(opening != with_two, "adding a text did not change the count")
+        self.check(self.program.read("44.bin") == before_file, "44.bin changed before the screen was left")
         self.leave_panel(panel, p["retour"], "the own-texts screen")
 
         data = self.program.read("44.bin")
@@ -540,9 +550,11 @@ class Visit:
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("--program", required=True, help="the built farfelume executable")
-    parser.add_argument("--source", required=True, help="the source tree (datas/, collection/texts/, screens/)")
+    parser.add_argument("--source", required=True, help="the source tree (datas/, collection/texts/)")
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     args = parser.parse_args()
+    # Ended from outside (a test timeout): unwind, so that the server and the program end too.
+    signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
 
     os.makedirs(args.shots, exist_ok=True)
     for old in glob.glob(os.path.join(args.shots, "*.png")):

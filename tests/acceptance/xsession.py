@@ -137,6 +137,8 @@ class XSession:
         self.server = None
         self.display = None
         self.env = None
+        # What the server says goes to a file, which never fills up as a pipe would.
+        self.log = tempfile.TemporaryFile()
 
     def __enter__(self):
         for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
@@ -148,7 +150,7 @@ class XSession:
             self.server = subprocess.Popen(
                 ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
                  "-noreset", "-nolisten", "tcp"],
-                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self.log)
             os.close(write_end)
             write_end = None
             number = b""
@@ -159,8 +161,9 @@ class XSession:
                     raise StepFailed("Xvfb did not report its display number within 30 s")
                 part = os.read(read_end, 64)
                 if not part:
-                    err = self.server.stderr.read().decode(errors="replace") if self.server.poll() is not None else ""
-                    raise StepFailed(f"Xvfb ended before it was ready: {err.strip()}")
+                    self.server.wait(timeout=5)
+                    self.log.seek(0)
+                    raise StepFailed(f"Xvfb ended before it was ready: {self.log.read().decode(errors='replace')}")
                 number += part
         except BaseException:
             self.close()
@@ -181,6 +184,7 @@ class XSession:
         if self.server is not None:
             end_process(self.server)
             self.server = None
+        self.log.close()
 
     # -- tools --------------------------------------------------------------------------
 
