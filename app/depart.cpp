@@ -6,6 +6,7 @@
 #include "app/startup.h"
 #include "app/textofday.h"
 #include "collection/catalogue.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -119,6 +120,8 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
   timer_.setObjectName(QStringLiteral("timer"));
   timer_.setInterval(StartMenu::kFrameInterval);
   connect(&timer_, &QTimer::timeout, this, [this] { menu_.nextFrame(); });
+
+  accessibility::describe(this);
 }
 
 Depart::~Depart() = default;

@@ -1,4 +1,5 @@
 #include "app/context.h"
+#include "app/datalocation.h"
 #include "app/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
@@ -7,9 +8,17 @@
 #include "ui/look.h"
 
 #include <QApplication>
+#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
+  // The per-user data folder and the menu entry are found by these names.
+  QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
+  // The program icon of the title bar, the same picture the menu entry shows.
+  QIcon icon;
+  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
+  QApplication::setWindowIcon(icon);
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;
@@ -18,8 +27,7 @@ int main(int argc, char* argv[]) {
   ClockRandom random;
   WaveAudio audio;
   const std::unique_ptr<PointerService> pointer = makePointerService();
-  Context context(Platform{display, dialogs, fonts, audio, *pointer, random},
-                  DataFolder(QCoreApplication::applicationDirPath() + QStringLiteral("/datas")));
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
 
   ScreenSet screens(context);
   Depart depart(context, screens);

@@ -1,9 +1,20 @@
 #include "collection/storedfile.h"
 
+#include <QDir>
 #include <QFile>
 #include <QSaveFile>
 
 namespace storedfile {
+
+namespace {
+
+// A save that fails loses the user's data: say which file, and carry on.
+bool failed(const QString& path, const QSaveFile& file) {
+  qWarning("Cannot save %s: %s", qUtf8Printable(QDir::toNativeSeparators(path)), qUtf8Printable(file.errorString()));
+  return false;
+}
+
+}  // namespace
 
 std::optional<QByteArray> read(const QString& path) {
   QFile file(path);
@@ -13,12 +24,12 @@ std::optional<QByteArray> read(const QString& path) {
 
 bool write(const QString& path, const QByteArray& bytes) {
   QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly)) return false;
+  if (!file.open(QIODevice::WriteOnly)) return failed(path, file);
   if (file.write(bytes) != bytes.size()) {
     file.cancelWriting();
-    return false;
+    return failed(path, file);
   }
-  return file.commit();
+  return file.commit() || failed(path, file);
 }
 
 }  // namespace storedfile

@@ -9,6 +9,7 @@
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 #include "ui/textlayout.h"
@@ -61,6 +62,8 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
   connect(&aide_, &Aide::left, this, [this] {
     if (isVisible()) activateWindow();
   });
+
+  accessibility::describe(this);
 }
 
 void Affichage::open(int module) {

@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/screensteps.h"
 #include "screens/parts.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -86,6 +87,8 @@ Aide::Aide(Context& context, QWidget* parent)
   ClickLabel* back = parts::captionButton(this, QStringLiteral("retour"), {212, 348, 74, 17},
                                           QStringLiteral("RETOUR"), text, buttonText, Qt::AlignCenter);
   connect(back, &ClickLabel::clicked, this, &Aide::retour);
+
+  accessibility::describe(this);
 }
 
 void Aide::activated() {

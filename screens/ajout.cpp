@@ -4,6 +4,7 @@
 #include "app/screensteps.h"
 #include "collection/owntextsfile.h"
 #include "screens/navigationbar.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -43,6 +44,8 @@ Ajout::Ajout(Context& context, QWidget* parent)
   connect(effacer_, &ClickLabel::clicked, this, &Ajout::effacer);
   connect(retour_, &ClickLabel::clicked, this, &Ajout::retour);
   applyVisibility();
+
+  accessibility::describe(this);
 }
 
 void Ajout::open() {

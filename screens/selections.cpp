@@ -7,6 +7,7 @@
 #include "screens/gatheredentry.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 
@@ -35,6 +36,8 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
                              Qt::AlignCenter);
   ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
+
+  accessibility::describe(this);
 }
 
 void Selections::activated() {

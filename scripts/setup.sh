@@ -10,6 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
   xvfb xdotool x11-utils imagemagick python3 fontconfig
+  dpkg-dev file desktop-file-utils appstream
 )
 
 missing=()
