@@ -8,17 +8,13 @@
 #include "ui/look.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
   // The per-user data folder and the menu entry are found by these names.
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
-  // The program icon of the title bar, the same picture the menu entry shows.
-  QIcon icon;
-  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
-  QApplication::setWindowIcon(icon);
+  QApplication::setWindowIcon(look::programIcon());
   look::installFontSubstitutes();
 
   ScreenDisplayInfo display;
