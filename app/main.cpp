@@ -9,7 +9,6 @@
 #include "ui/look.h"
 
 #include <QApplication>
-#include <QIcon>
 
 int main(int argc, char* argv[]) {
   QApplication application(argc, argv);
@@ -34,10 +33,6 @@ int main(int argc, char* argv[]) {
   // The program icon of the title bar, the same picture the menu entry shows. Its four
   // sizes are decoded once the start screen is on screen; before, they delayed it by a
   // tenth.
-  afterFirstPaint(depart, [] {
-    QIcon icon;
-    for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
-    QApplication::setWindowIcon(icon);
-  });
+  afterFirstPaint(depart, [] { QApplication::setWindowIcon(look::programIcon()); });
   return QApplication::exec();
 }

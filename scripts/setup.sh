@@ -10,7 +10,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick
+  xvfb xdotool x11-utils imagemagick python3 fontconfig
   dpkg-dev file desktop-file-utils appstream
 )
 

@@ -2,6 +2,7 @@
 
 #include "app/context.h"
 #include "app/platform.h"
+#include "app/screenopener.h"
 
 #include <QFile>
 #include <QList>
@@ -115,6 +116,18 @@ class RecordingAudio final : public AudioBackend {
     calls.append(call);
     if (journal) journal->append(call);
   }
+};
+
+// The screens the start screen opens, recorded instead of shown.
+class RecordingOpener final : public ScreenOpener {
+ public:
+  void openReader(int module) override { calls << QStringLiteral("reader %1").arg(module); }
+  void openSelections() override { calls << QStringLiteral("selections"); }
+  void openOwnTexts() override { calls << QStringLiteral("own texts"); }
+  void openHelp() override { calls << QStringLiteral("help"); }
+  void clearReaderNumber() override { calls << QStringLiteral("clear number"); }
+  void closeAll() override { calls << QStringLiteral("close all"); }
+  QStringList calls;
 };
 
 // Every platform service as a recording double, with a data folder of its own.

@@ -1,6 +1,5 @@
 #include "app/context.h"
 #include "app/depart.h"
-#include "app/screenopener.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
@@ -19,17 +18,6 @@
 #include <QTest>
 
 namespace {
-
-class RecordingOpener final : public ScreenOpener {
- public:
-  void openReader(int module) override { calls << QStringLiteral("reader %1").arg(module); }
-  void openSelections() override { calls << QStringLiteral("selections"); }
-  void openOwnTexts() override { calls << QStringLiteral("own texts"); }
-  void openHelp() override { calls << QStringLiteral("help"); }
-  void clearReaderNumber() override { calls << QStringLiteral("clear number"); }
-  void closeAll() override { calls << QStringLiteral("close all"); }
-  QStringList calls;
-};
 
 struct StartScreen : TestPlatform {
   StartScreen() {

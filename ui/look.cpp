@@ -51,6 +51,12 @@ QLabel* label(QWidget* parent, const QString& objectName, const QRect& geometry,
 
 QString shown(QString caption) { return caption.replace(u'\r', u'\n'); }
 
+QIcon programIcon() {
+  QIcon icon;
+  for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
+  return icon;
+}
+
 QPixmap picture(const QString& name) {
   // QIcon picks the @2x file on high-density screens.
   const QString path = QStringLiteral(":/ui/") + name + QStringLiteral(".png");

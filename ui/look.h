@@ -4,6 +4,7 @@
 #include <QFont>
 #include <QString>
 
+class QIcon;
 class QLabel;
 class QWidget;
 
@@ -34,6 +35,9 @@ QLabel* label(QWidget* parent, const QString& objectName, const QRect& geometry,
 void setTextColor(QWidget* widget, const QColor& color);
 // Captions break lines on a lone CR; the labels break them on '\n'.
 QString shown(QString caption);
+
+// The program icon of the title bar, the same picture the menu entry shows.
+QIcon programIcon();
 
 // A picture from the program's resources ("bg_depart"), at the screen's pixel ratio.
 QPixmap picture(const QString& name);

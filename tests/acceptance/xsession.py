@@ -1,0 +1,340 @@
+"""A private X server with the program running in it, seen and driven as a user would.
+
+XSession starts Xvfb on a display number the server picks itself, and gives screenshots,
+the pointer, the keyboard and the top-level windows through xdotool, xwininfo and
+ImageMagick's import. Program starts a copy of the built executable with its own fresh
+datas folder. Both end what they started, by process id, whatever happens in between.
+Only the Python standard library is used.
+"""
+
+import hashlib
+import os
+import re
+import select
+import shutil
+import signal
+import struct
+import subprocess
+import tempfile
+import time
+import zlib
+
+
+class StepFailed(Exception):
+    """A check of the visit did not hold."""
+
+
+def wait_until(condition, what, timeout=10.0, interval=0.05):
+    """Polls condition() until it gives a true value, and returns that value."""
+    deadline = time.monotonic() + timeout
+    while True:
+        value = condition()
+        if value:
+            return value
+        if time.monotonic() >= deadline:
+            raise StepFailed(f"timed out after {timeout:g} s waiting for {what}")
+        time.sleep(interval)
+
+
+# ---------------------------------------------------------------------------------------
+# Pictures
+
+
+class Image:
+    """An RGB picture of the screen, 8 bits per channel, rows from the top."""
+
+    def __init__(self, width, height, rgb):
+        self.width = width
+        self.height = height
+        self.rgb = rgb
+
+    @classmethod
+    def from_ppm(cls, data):
+        # P6 header: magic, width, height, maxval, each separated by blanks (no comments
+        # in what import writes).
+        fields = []
+        pos = 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not data[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(data[start:pos])
+        pos += 1
+        if fields[0] != b"P6" or fields[3] != b"255":
+            raise StepFailed(f"unexpected screenshot format {fields[0]!r} maxval {fields[3]!r}")
+        width, height = int(fields[1]), int(fields[2])
+        rgb = data[pos:pos + width * height * 3]
+        if len(rgb) != width * height * 3:
+            raise StepFailed("short screenshot")
+        return cls(width, height, rgb)
+
+    def pixel(self, x, y):
+        i = (y * self.width + x) * 3
+        return self.rgb[i], self.rgb[i + 1], self.rgb[i + 2]
+
+    def crop(self, x, y, w, h):
+        x0, y0 = max(0, x), max(0, y)
+        x1, y1 = min(self.width, x + w), min(self.height, y + h)
+        rows = [self.rgb[(row * self.width + x0) * 3:(row * self.width + x1) * 3] for row in range(y0, y1)]
+        return Image(x1 - x0, y1 - y0, b"".join(rows))
+
+    def pixels(self):
+        rgb = self.rgb
+        for i in range(0, len(rgb), 3):
+            yield rgb[i], rgb[i + 1], rgb[i + 2]
+
+    def count(self, predicate):
+        return sum(1 for p in self.pixels() if predicate(p))
+
+    def mask(self, predicate):
+        return {i for i, p in enumerate(self.pixels()) if predicate(p)}
+
+    def save_png(self, path):
+        raw = b"".join(b"\x00" + self.rgb[r * self.width * 3:(r + 1) * self.width * 3] for r in range(self.height))
+
+        def chunk(kind, body):
+            return struct.pack(">I", len(body)) + kind + body + struct.pack(">I", zlib.crc32(kind + body))
+
+        header = struct.pack(">IIBBBBB", self.width, self.height, 8, 2, 0, 0, 0)
+        with open(path, "wb") as f:
+            f.write(b"\x89PNG\r\n\x1a\n" + chunk(b"IHDR", header) + chunk(b"IDAT", zlib.compress(raw, 6))
+                    + chunk(b"IEND", b""))
+
+
+# ---------------------------------------------------------------------------------------
+# The X server
+
+
+class Window:
+    def __init__(self, wid, name, x, y, width, height):
+        self.id = wid
+        self.name = name
+        self.x, self.y = x, y
+        self.width, self.height = width, height
+
+    def __repr__(self):
+        return f"<window {self.id} {self.name!r} {self.width}x{self.height}+{self.x}+{self.y}>"
+
+    def to_screen(self, x, y):
+        return self.x + x, self.y + y
+
+    def contains(self, sx, sy):
+        return self.x <= sx <= self.x + self.width and self.y <= sy <= self.y + self.height
+
+
+def _need(tool):
+    if shutil.which(tool) is None:
+        raise StepFailed(f"{tool} is not installed (scripts/setup.sh installs it)")
+
+
+class XSession:
+    """Xvfb on a free display, ended by its process id when the session closes."""
+
+    def __init__(self, width=1024, height=768):
+        self.size = (width, height)
+        self.server = None
+        self.display = None
+        self.env = None
+        # What the server says goes to a file, which never fills up as a pipe would.
+        self.log = tempfile.TemporaryFile()
+
+    def __enter__(self):
+        for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
+            _need(tool)
+        read_end, write_end = os.pipe()
+        try:
+            # -displayfd: the server takes the first free display number and writes it
+            # once it accepts connections, which is also the sign that it is ready.
+            self.server = subprocess.Popen(
+                ["Xvfb", "-displayfd", str(write_end), "-screen", "0", f"{self.size[0]}x{self.size[1]}x24",
+                 "-noreset", "-nolisten", "tcp"],
+                pass_fds=(write_end,), stdout=subprocess.DEVNULL, stderr=self.log)
+            os.close(write_end)
+            write_end = None
+            number = b""
+            deadline = time.monotonic() + 30
+            while not number.endswith(b"\n"):
+                left = deadline - time.monotonic()
+                if left <= 0 or not select.select([read_end], [], [], left)[0]:
+                    raise StepFailed("Xvfb did not report its display number within 30 s")
+                part = os.read(read_end, 64)
+                if not part:
+                    self.server.wait(timeout=5)
+                    self.log.seek(0)
+                    raise StepFailed(f"Xvfb ended before it was ready: {self.log.read().decode(errors='replace')}")
+                number += part
+        except BaseException:
+            self.close()
+            raise
+        finally:
+            os.close(read_end)
+            if write_end is not None:
+                os.close(write_end)
+        self.display = ":" + number.decode().strip()
+        self.env = dict(os.environ, DISPLAY=self.display)
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+    def close(self):
+        if self.server is not None:
+            end_process(self.server)
+            self.server = None
+        self.log.close()
+
+    # -- tools --------------------------------------------------------------------------
+
+    def run(self, *args, check=True, timeout=20):
+        result = subprocess.run(args, env=self.env, capture_output=True, timeout=timeout)
+        if check and result.returncode != 0:
+            raise StepFailed(f"{' '.join(args)} failed ({result.returncode}): "
+                             f"{result.stderr.decode(errors='replace').strip()}")
+        return result.stdout.decode(errors="replace")
+
+    def xdotool(self, *args):
+        return self.run("xdotool", *[str(a) for a in args])
+
+    def screenshot(self):
+        data = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
+                              capture_output=True, timeout=20, check=True).stdout
+        return Image.from_ppm(data)
+
+    # -- pointer and keyboard -----------------------------------------------------------
+
+    def pointer(self):
+        out = self.xdotool("getmouselocation", "--shell")
+        values = dict(line.split("=", 1) for line in out.split() if "=" in line)
+        return int(values["X"]), int(values["Y"])
+
+    def move(self, sx, sy):
+        self.xdotool("mousemove", sx, sy)
+
+    def click(self, sx, sy, button=1, then=None):
+        """Moves to a screen point and clicks; `then` moves the pointer on at once, before
+        any tooltip can open."""
+        args = ["mousemove", sx, sy, "click", button]
+        if then is not None:
+            args += ["mousemove", then[0], then[1]]
+        self.xdotool(*args)
+
+    def key(self, *keys):
+        self.xdotool("key", "--delay", 40, *keys)
+
+    def type(self, text):
+        self.xdotool("type", "--delay", 40, text)
+
+    # -- windows ------------------------------------------------------------------------
+
+    def windows(self):
+        """The top-level windows that are mapped now. The server is ours alone, so every
+        one of them belongs to the program."""
+        out = self.run("xwininfo", "-root", "-children")
+        found = []
+        for line in out.splitlines():
+            m = re.match(r'\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)):', line)
+            if not m:
+                continue
+            info = self.run("xwininfo", "-id", m.group(1), check=False)
+            if "Map State: IsViewable" not in info:
+                continue
+            fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)",
+                                     info, re.M))
+            found.append(Window(m.group(1), m.group(2) or "", int(fields["Absolute upper-left X"]),
+                                int(fields["Absolute upper-left Y"]), int(fields["Width"]), int(fields["Height"])))
+        return found
+
+    def wait_window(self, what, match, timeout=10.0):
+        def find():
+            hits = [w for w in self.windows() if match(w)]
+            return hits[0] if hits else None
+        return wait_until(find, what, timeout, interval=0.1)
+
+    def focused(self):
+        """The id of the window that has the keyboard, or None while the keyboard follows
+        the pointer (as it does before the program first activates a window)."""
+        out = self.run("xdotool", "getwindowfocus", check=False).strip()
+        return int(out) if out.isdigit() else None
+
+    def wait_focus(self, window, what, timeout=10.0):
+        wait_until(lambda: self.focused() == int(window.id, 16), f"{what} to have the keyboard", timeout, 0.05)
+
+    def wait_no_window(self, what, match, timeout=10.0):
+        wait_until(lambda: not any(match(w) for w in self.windows()), what, timeout, interval=0.1)
+
+
+def end_process(process, grace=5.0):
+    """Ends a process that we started, by its id: politely first, then for good."""
+    if process.poll() is None:
+        try:
+            process.send_signal(signal.SIGTERM)
+            process.wait(timeout=grace)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait(timeout=grace)
+        except ProcessLookupError:
+            pass
+
+
+# ---------------------------------------------------------------------------------------
+# The program
+
+
+class Program:
+    """A copy of the built program and a fresh datas folder in a folder of their own,
+    started there with nothing but DISPLAY pointing at the session."""
+
+    def __init__(self, session, executable, datas):
+        self.session = session
+        self.folder = tempfile.mkdtemp(prefix="farfelume-visit-")
+        self.executable = os.path.join(self.folder, "farfelume")
+        shutil.copy2(executable, self.executable)
+        self.datas = os.path.join(self.folder, "datas")
+        shutil.copytree(datas, self.datas)
+        self.log = os.path.join(self.folder, "program.log")
+        self.process = None
+        self.keep_folder = False
+
+    def start(self):
+        # The environment of whoever runs the tests, less what would steer Qt away from
+        # the X server (the tests run under QT_QPA_PLATFORM=offscreen).
+        env = {k: v for k, v in os.environ.items() if not k.startswith(("QT_", "FARFELUME_"))}
+        env["DISPLAY"] = self.session.display
+        with open(self.log, "wb") as log:
+            self.process = subprocess.Popen([self.executable], cwd=self.folder, env=env,
+                                            stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+
+    def running(self):
+        return self.process is not None and self.process.poll() is None
+
+    def output(self):
+        try:
+            with open(self.log, encoding="utf-8", errors="replace") as f:
+                return f.read()
+        except OSError:
+            return ""
+
+    def datas_state(self):
+        """Name, size, modification time and digest of every file of the datas folder."""
+        state = {}
+        for root, _dirs, files in os.walk(self.datas):
+            for name in files:
+                path = os.path.join(root, name)
+                st = os.stat(path)
+                with open(path, "rb") as f:
+                    digest = hashlib.sha256(f.read()).hexdigest()
+                state[os.path.relpath(path, self.datas)] = (st.st_size, st.st_mtime_ns, digest)
+        return state
+
+    def read(self, name):
+        with open(os.path.join(self.datas, name), "rb") as f:
+            return f.read()
+
+    def close(self):
+        if self.process is not None:
+            end_process(self.process)
+        if not self.keep_folder:
+            shutil.rmtree(self.folder, ignore_errors=True)
