@@ -174,7 +174,9 @@ class TestFaults : public QObject {
       if (child == 0) {
         for (std::size_t i = 0;; i ^= 1) saves[i]();  // until killed
       }
-      usleep(random.bounded(200u, 6000u));
+      // Mostly within the first save; now and then long enough for saves to finish even
+      // on a disk that syncs slowly.
+      usleep(round % 10 == 9 ? 100000u : random.bounded(200u, 6000u));
       kill(child, SIGKILL);
       int status = 0;
       QCOMPARE(waitpid(child, &status, 0), child);
