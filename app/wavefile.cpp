@@ -1,17 +1,18 @@
 #include "app/wavefile.h"
 
 #include <QFile>
-#include <QtEndian>
 
 namespace {
 
-quint16 u16(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint16>(bytes.constData() + at);
+// Callers have checked that the bytes are there.
+quint32 littleEndian(const QByteArray& bytes, qsizetype at, int size) {
+  quint32 value = 0;
+  for (int i = size - 1; i >= 0; --i) value = (value << 8) | static_cast<uchar>(bytes.at(at + i));
+  return value;
 }
 
-quint32 u32(const QByteArray& bytes, qsizetype at) {
-  return qFromLittleEndian<quint32>(bytes.constData() + at);
-}
+quint16 u16(const QByteArray& bytes, qsizetype at) { return static_cast<quint16>(littleEndian(bytes, at, 2)); }
+quint32 u32(const QByteArray& bytes, qsizetype at) { return littleEndian(bytes, at, 4); }
 
 std::optional<WaveFile> fail(QString* problem, const QString& why) {
   if (problem) *problem = why;
