@@ -18,7 +18,7 @@ echo "== Unit and widget tests"
 cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARFELUME_WERROR=$werror \
   -DFARFELUME_BUILD_BENCH=ON >/dev/null
 cmake --build "$build" --parallel "$jobs"
-(cd "$build" && ctest --output-on-failure --parallel "$jobs")
+(cd "$build" && ctest --output-on-failure --parallel "$jobs") | tee "$build/ctest.log"
 
 echo "== Unit and widget tests under AddressSanitizer and UndefinedBehaviorSanitizer"
 cmake -S "$root" -B "$build-sanitize" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DFARFELUME_WERROR=$werror \
@@ -28,11 +28,16 @@ cmake --build "$build-sanitize" --parallel "$jobs"
   ASAN_OPTIONS=halt_on_error=1:detect_leaks=1:detect_stack_use_after_return=1 \
   LSAN_OPTIONS=suppressions="$root/tests/lsan.supp":print_suppressions=0 \
   UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --output-on-failure --parallel "$jobs")
+  ctest --output-on-failure --parallel "$jobs") | tee "$build-sanitize/ctest.log"
+
+# Both runs stop the script on a failure, so every test counted here passed.
+ran() { grep -o 'tests failed out of [0-9]*' "$1/ctest.log" | grep -o '[0-9]*$'; }
+passed=$(($(ran "$build") + $(ran "$build-sanitize")))
 
 echo "== Fuzz targets, ${fuzz_seconds} s each"
 if ! command -v clang++ >/dev/null; then
   echo "clang++ is not installed: the fuzz targets are skipped"
+  echo "all: $passed passed, 0 failed"
   exit 0
 fi
 fuzz=$build-fuzz
@@ -68,4 +73,8 @@ for ((i = 0; i < ${#targets[@]}; i += jobs)); do
   done
   for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
 done
-exit $failed
+if ((failed)); then
+  echo "all: $passed passed, fuzzing failed"
+  exit 1
+fi
+echo "all: $((passed + ${#targets[@]})) passed, 0 failed"
