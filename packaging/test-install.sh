@@ -11,6 +11,7 @@
 set -euo pipefail
 
 build=$(cd "${1:?usage: test-install.sh BUILD_DIR}" && pwd)
+source=$(cd "$(dirname "$0")/.." && pwd)
 title="Le Devov Farfelume"
 app_id="fr.devov.Farfelume"
 
@@ -151,6 +152,18 @@ if [[ -d "$peruser" ]]; then
     fail "the second start changed the user's files"
 fi
 sed 's/^/  program: /' "$work/program.log"
+
+# The whole visit of the acceptance test, through the installed launcher, in a tree that
+# can be written again, so the program keeps its files beside the installed executable.
+chmod -R u+w "$root"
+rm -f "$appdir"/datas/[0-6].bin
+cp "$source/datas/8.bin" "$source/datas/44.bin" "$appdir/datas/"
+if /usr/bin/python3 "$source/tests/acceptance/visit.py" --launcher "$usr/bin/farfelume" \
+     --datas "$appdir/datas" --source "$source" --shots "$build/acceptance-shots-installed"; then
+  pass "the acceptance visit through the launcher"
+else
+  fail "the acceptance visit through the launcher"
+fi
 
 if [[ $failures -gt 0 ]]; then
   echo "$failures check(s) failed" >&2

@@ -549,10 +549,14 @@ class Visit:
 
 def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--program", required=True, help="the built farfelume executable")
+    parser.add_argument("--program", help="the built farfelume executable")
+    parser.add_argument("--launcher", help="instead of --program: the launcher of an installed program")
+    parser.add_argument("--datas", help="with --launcher: the folder where the installed program keeps its files")
     parser.add_argument("--source", required=True, help="the source tree (datas/, collection/texts/)")
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
     args = parser.parse_args()
+    if bool(args.program) == bool(args.launcher) or bool(args.launcher) != bool(args.datas):
+        parser.error("give --program, or --launcher with --datas")
     # Ended from outside (a test timeout): unwind, so that the server and the program end too.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
 
@@ -562,10 +566,13 @@ def main():
 
     failed = False
     with XSession(*SCREEN) as session:
-        program = Program(session, args.program, os.path.join(args.source, "datas"))
+        if args.launcher:
+            program = Program(session, None, args.datas, launcher=args.launcher)
+        else:
+            program = Program(session, args.program, os.path.join(args.source, "datas"))
         visit = Visit(session, program, args.source, args.shots)
         try:
-            visit.say(f"X server on {session.display}; program copied to {program.folder}")
+            visit.say(f"X server on {session.display}; program {program.executable}, files in {program.datas}")
             program.start()
             visit.run()
         except Exception as error:  # report every failure the same way, then clean up

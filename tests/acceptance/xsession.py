@@ -285,15 +285,21 @@ def end_process(process, grace=5.0):
 
 class Program:
     """A copy of the built program and a fresh datas folder in a folder of their own,
-    started there with nothing but DISPLAY pointing at the session."""
+    started there with nothing but DISPLAY pointing at the session. With `launcher`, an
+    installed program is started through its launcher instead, and `datas` is the folder
+    where it keeps its files."""
 
-    def __init__(self, session, executable, datas):
+    def __init__(self, session, executable, datas, launcher=None):
         self.session = session
         self.folder = tempfile.mkdtemp(prefix="farfelume-visit-")
-        self.executable = os.path.join(self.folder, "farfelume")
-        shutil.copy2(executable, self.executable)
-        self.datas = os.path.join(self.folder, "datas")
-        shutil.copytree(datas, self.datas)
+        if launcher:
+            self.executable = launcher
+            self.datas = datas
+        else:
+            self.executable = os.path.join(self.folder, "farfelume")
+            shutil.copy2(executable, self.executable)
+            self.datas = os.path.join(self.folder, "datas")
+            shutil.copytree(datas, self.datas)
         self.log = os.path.join(self.folder, "program.log")
         self.process = None
         self.keep_folder = False
