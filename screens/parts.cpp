@@ -25,9 +25,7 @@ QLabel* illustration(QWidget* parent, const QString& objectName, const QPoint& p
                      const QString& picture, const QString& toolTip) {
   auto* label = new QLabel(parent);
   label->setObjectName(objectName);
-  const QPixmap pixmap = look::picture(picture);
-  label->setPixmap(pixmap);
-  label->setGeometry(QRect(position, pixmap.isNull() ? QSize(32, 32) : pixmap.deviceIndependentSize().toSize()));
+  look::placePicture(label, position, picture);
   label->setAttribute(Qt::WA_TranslucentBackground);
   label->setToolTip(toolTip);
   return label;

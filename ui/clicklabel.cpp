@@ -52,9 +52,7 @@ ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoi
                           const QString& picture, const QString& toolTip) {
   auto* button = new ClickLabel(parent);
   button->setObjectName(objectName);
-  const QPixmap pixmap = look::picture(picture);
-  button->setPixmap(pixmap);
-  button->setGeometry(QRect(position, pixmap.isNull() ? QSize(32, 32) : pixmap.deviceIndependentSize().toSize()));
+  look::placePicture(button, position, picture);
   button->setToolTip(toolTip);
   return button;
 }

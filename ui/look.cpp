@@ -51,6 +51,12 @@ QLabel* label(QWidget* parent, const QString& objectName, const QRect& geometry,
 
 QString shown(QString caption) { return caption.replace(u'\r', u'\n'); }
 
+void placePicture(QLabel* label, const QPoint& position, const QString& name) {
+  const QPixmap pixmap = picture(name);
+  label->setPixmap(pixmap);
+  label->setGeometry(QRect(position, pixmap.isNull() ? QSize(32, 32) : pixmap.deviceIndependentSize().toSize()));
+}
+
 QIcon programIcon() {
   QIcon icon;
   for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));

@@ -39,6 +39,9 @@ QString shown(QString caption);
 // The program icon of the title bar, the same picture the menu entry shows.
 QIcon programIcon();
 
+// Shows a picture at `position` in its natural size (32 x 32 when it is missing).
+void placePicture(QLabel* label, const QPoint& position, const QString& name);
+
 // A picture from the program's resources ("bg_depart"), at the screen's pixel ratio.
 QPixmap picture(const QString& name);
 
