@@ -1,6 +1,6 @@
 #include "app/screenset.h"
 
-#include "app/context.h"
+#include "core/context.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/screenopener.h"
+#include "core/screenopener.h"
 
 class Affichage;
 class Aide;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/platform.h"
-#include "app/wavefile.h"
+#include "core/platform.h"
+#include "collection/wavefile.h"
 
 #include <QAudioDevice>
 #include <QAudioFormat>

@@ -1,8 +1,8 @@
 // The search and the gathering of the start menu, against a floor that only scans
 // lower-case copies made beforehand with std::string_view::find.
 
-#include "app/gathering.h"
-#include "app/routines.h"
+#include "core/gathering.h"
+#include "core/routines.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"

@@ -4,9 +4,9 @@
 // screens are the program's own, on the start screen, with the test doubles of the
 // platform services, under the offscreen platform.
 
-#include "app/context.h"
-#include "app/depart.h"
-#include "app/gathering.h"
+#include "core/context.h"
+#include "screens/depart.h"
+#include "core/gathering.h"
 #include "app/screenset.h"
 #include "doubles.h"
 #include "screens/affichage.h"

@@ -7,8 +7,8 @@
 // It prints one line per tenth of the run and ends with the growth of the heap between
 // the first checkpoint (everything made once is made by then) and the last.
 
-#include "app/context.h"
-#include "app/depart.h"
+#include "core/context.h"
+#include "screens/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
 #include "doubles.h"

@@ -1,7 +1,5 @@
-// The program's own main(), compiled under another name so the start-up benchmark runs
-// exactly what the program runs; quitonfirstpaint.cpp ends it on the first paint.
-#define main farfelume_main
-#include "app/main.cpp"
-#undef main
+// The program as it starts, through the same call as its own main(); quitonfirstpaint.cpp
+// ends it on the first paint.
+#include "app/program.h"
 
-int main(int argc, char* argv[]) { return farfelume_main(argc, argv); }
+int main(int argc, char* argv[]) { return program::run(argc, argv); }

@@ -5,7 +5,7 @@
 // accepted go-to names a text of 1..N other than the one shown, the leading number's
 // rounding.
 
-#include "screens/navigation.h"
+#include "core/navigation.h"
 
 #include <QString>
 

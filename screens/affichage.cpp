@@ -1,18 +1,18 @@
 #include "screens/affichage.h"
 
-#include "app/context.h"
-#include "app/screensteps.h"
+#include "core/context.h"
+#include "ui/screensteps.h"
 #include "collection/catalogue.h"
 #include "collection/marksfile.h"
 #include "collection/preferencesfile.h"
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
-#include "screens/parts.h"
+#include "ui/parts.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
-#include "ui/textlayout.h"
+#include "core/textlayout.h"
 
 #include <QApplication>
 #include <QCheckBox>

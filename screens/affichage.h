@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/panel.h"
+#include "ui/panel.h"
 
 #include <QStringList>
 

@@ -1,8 +1,8 @@
 #include "screens/aide.h"
 
-#include "app/context.h"
-#include "app/screensteps.h"
-#include "screens/parts.h"
+#include "core/context.h"
+#include "ui/screensteps.h"
+#include "ui/parts.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"

@@ -1,7 +1,7 @@
 #include "screens/ajout.h"
 
-#include "app/context.h"
-#include "app/screensteps.h"
+#include "core/context.h"
+#include "ui/screensteps.h"
 #include "collection/owntextsfile.h"
 #include "screens/navigationbar.h"
 #include "ui/accessibility.h"

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "screens/owntextsmodel.h"
-#include "screens/panel.h"
+#include "core/owntextsmodel.h"
+#include "ui/panel.h"
 
 class ClickLabel;
 class Context;

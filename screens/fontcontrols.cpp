@@ -1,7 +1,7 @@
 #include "screens/fontcontrols.h"
 
-#include "app/context.h"
-#include "screens/parts.h"
+#include "core/context.h"
+#include "ui/parts.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
 

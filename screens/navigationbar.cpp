@@ -1,9 +1,9 @@
 #include "screens/navigationbar.h"
 
-#include "app/context.h"
+#include "core/context.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
-#include "screens/parts.h"
+#include "ui/parts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "screens/navigation.h"
+#include "core/navigation.h"
 
 #include <QObject>
 #include <QPoint>

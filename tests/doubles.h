@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/context.h"
-#include "app/platform.h"
-#include "app/screenopener.h"
+#include "core/context.h"
+#include "core/platform.h"
+#include "core/screenopener.h"
 
 #include <QFile>
 #include <QList>

@@ -1,5 +1,5 @@
-#include "app/context.h"
-#include "app/screensteps.h"
+#include "core/context.h"
+#include "ui/screensteps.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"

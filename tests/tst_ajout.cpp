@@ -1,4 +1,4 @@
-#include "app/context.h"
+#include "core/context.h"
 #include "collection/owntextsfile.h"
 #include "doubles.h"
 #include "screens/ajout.h"

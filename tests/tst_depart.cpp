@@ -1,5 +1,5 @@
-#include "app/context.h"
-#include "app/depart.h"
+#include "core/context.h"
+#include "screens/depart.h"
 #include "doubles.h"
 #include "ui/clicklabel.h"
 

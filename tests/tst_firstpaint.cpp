@@ -1,4 +1,4 @@
-#include "app/firstpaint.h"
+#include "ui/firstpaint.h"
 
 #include <QPainter>
 #include <QTest>

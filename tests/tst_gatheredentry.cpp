@@ -1,4 +1,4 @@
-#include "screens/gatheredentry.h"
+#include "core/gatheredentry.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/gathering.h"
-#include "app/routines.h"
+#include "core/gathering.h"
+#include "core/routines.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
 

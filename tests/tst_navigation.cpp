@@ -1,5 +1,5 @@
-#include "app/routines.h"
-#include "screens/navigation.h"
+#include "core/routines.h"
+#include "core/navigation.h"
 
 #include <QTest>
 

@@ -1,4 +1,4 @@
-#include "screens/owntextsmodel.h"
+#include "core/owntextsmodel.h"
 
 #include <QTest>
 

@@ -1,5 +1,5 @@
-#include "app/routines.h"
-#include "app/soundplayer.h"
+#include "core/routines.h"
+#include "core/soundplayer.h"
 #include "collection/datafolder.h"
 #include "doubles.h"
 

@@ -1,4 +1,4 @@
-#include "app/startmenu.h"
+#include "core/startmenu.h"
 
 #include <QTest>
 

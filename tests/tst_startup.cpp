@@ -1,6 +1,6 @@
-#include "app/context.h"
-#include "app/startup.h"
-#include "app/textofday.h"
+#include "core/context.h"
+#include "core/startup.h"
+#include "core/textofday.h"
 #include "doubles.h"
 
 #include <QTemporaryDir>

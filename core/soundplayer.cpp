@@ -1,7 +1,7 @@
-#include "app/soundplayer.h"
+#include "core/soundplayer.h"
 
-#include "app/platform.h"
-#include "app/routines.h"
+#include "core/platform.h"
+#include "core/routines.h"
 #include "collection/datafolder.h"
 
 SoundPlayer::SoundPlayer(AudioBackend& audio, Random& random, const DataFolder& datas,

@@ -1,7 +1,7 @@
-#include "screens/gatheredentry.h"
+#include "core/gatheredentry.h"
 
 #include "collection/catalogue.h"
-#include "ui/textlayout.h"
+#include "core/textlayout.h"
 
 GatheredEntry GatheredEntry::of(const QString& entry) {
   GatheredEntry shown;

@@ -1,9 +1,9 @@
-#include "app/textofday.h"
+#include "core/textofday.h"
 
-#include "app/platform.h"
+#include "core/platform.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
-#include "ui/textlayout.h"
+#include "core/textlayout.h"
 
 DayPick pickTextOfDay(const Collection& collection, Random& random) {
   DayPick pick;

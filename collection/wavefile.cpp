@@ -1,4 +1,4 @@
-#include "app/wavefile.h"
+#include "collection/wavefile.h"
 
 #include <QFile>
 

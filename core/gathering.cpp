@@ -1,6 +1,6 @@
-#include "app/gathering.h"
+#include "core/gathering.h"
 
-#include "app/routines.h"
+#include "core/routines.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"

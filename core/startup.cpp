@@ -1,6 +1,6 @@
-#include "app/startup.h"
+#include "core/startup.h"
 
-#include "app/context.h"
+#include "core/context.h"
 
 namespace startup {
 

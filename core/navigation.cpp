@@ -1,6 +1,6 @@
-#include "screens/navigation.h"
+#include "core/navigation.h"
 
-#include "app/routines.h"
+#include "core/routines.h"
 
 #include <QLocale>
 

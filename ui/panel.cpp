@@ -1,4 +1,4 @@
-#include "screens/panel.h"
+#include "ui/panel.h"
 
 #include "ui/look.h"
 

@@ -1,4 +1,4 @@
-#include "app/datalocation.h"
+#include "collection/datalocation.h"
 
 #include <QCoreApplication>
 #include <QDir>

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/startmenu.h"
+#include "core/startmenu.h"
 
 #include <QTimer>
 #include <QWidget>

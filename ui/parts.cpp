@@ -1,4 +1,4 @@
-#include "screens/parts.h"
+#include "ui/parts.h"
 
 #include "ui/clicklabel.h"
 #include "ui/look.h"

@@ -1,4 +1,4 @@
-#include "ui/textlayout.h"
+#include "core/textlayout.h"
 
 #include "collection/catalogue.h"
 

@@ -1,7 +1,7 @@
-#include "app/screensteps.h"
+#include "ui/screensteps.h"
 
-#include "app/platform.h"
-#include "app/soundplayer.h"
+#include "core/platform.h"
+#include "core/soundplayer.h"
 
 #include <QWidget>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/platform.h"
-#include "app/routines.h"
-#include "app/soundplayer.h"
+#include "core/platform.h"
+#include "core/routines.h"
+#include "core/soundplayer.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
 #include "collection/marksfile.h"

@@ -1,4 +1,4 @@
-#include "app/startmenu.h"
+#include "core/startmenu.h"
 
 void StartMenu::hover(int entry) {
   if (attente_survol_ != 1) return;

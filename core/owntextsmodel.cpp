@@ -1,4 +1,4 @@
-#include "screens/owntextsmodel.h"
+#include "core/owntextsmodel.h"
 
 #include "collection/cp1252.h"
 #include "collection/owntextsfile.h"

@@ -1,0 +1,44 @@
+#include "app/program.h"
+
+#include "app/qtplatform.h"
+#include "app/screenset.h"
+#include "app/waveaudio.h"
+#include "app/x11pointer.h"
+#include "collection/datalocation.h"
+#include "core/context.h"
+#include "screens/depart.h"
+#include "ui/firstpaint.h"
+#include "ui/look.h"
+
+#include <QApplication>
+
+namespace program {
+
+int run(int argc, char* argv[]) {
+  QApplication application(argc, argv);
+  // The per-user data folder and the menu entry are found by these names.
+  QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
+  QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
+  look::installFontSubstitutes();
+
+  ScreenDisplayInfo display;
+  MessageBoxDialogs dialogs;
+  InstalledFonts fonts;
+  ClockRandom random;
+  WaveAudio audio;
+  const std::unique_ptr<PointerService> pointer = makePointerService();
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
+
+  ScreenSet screens(context);
+  Depart depart(context, screens);
+  screens.setStartScreen(&depart);
+  if (!depart.load()) return 0;
+  depart.showCentred();
+  // The program icon of the title bar, the same picture the menu entry shows. Its four
+  // sizes are decoded once the start screen is on screen; before, they delayed it by a
+  // tenth.
+  afterFirstPaint(depart, [] { QApplication::setWindowIcon(look::programIcon()); });
+  return QApplication::exec();
+}
+
+}  // namespace program
