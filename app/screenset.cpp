@@ -4,10 +4,7 @@
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
-#include "screens/navigationbar.h"
 #include "screens/selections.h"
-
-#include <QLineEdit>
 
 Aide& ScreenSet::aide() {
   if (!aide_) aide_ = new Aide(context_, startScreen_);
@@ -33,11 +30,6 @@ void ScreenSet::openReader(int module) { affichage().open(module); }
 void ScreenSet::openSelections() { selections().open(); }
 void ScreenSet::openOwnTexts() { ajout().open(); }
 void ScreenSet::openHelp() { aide().open(); }
-
-void ScreenSet::clearReaderNumber() {
-  // A reader not created yet has an empty box already.
-  if (affichage_) affichage_->navigationBar().numero()->clear();
-}
 
 void ScreenSet::closeAll() {
   for (QWidget* screen : std::initializer_list<QWidget*>{ajout_, selections_, affichage_, aide_})

@@ -22,7 +22,6 @@ class ScreenSet final : public ScreenOpener {
   void openSelections() override;
   void openOwnTexts() override;
   void openHelp() override;
-  void clearReaderNumber() override;
   void closeAll() override;
 
   Aide& aide();

@@ -2,6 +2,8 @@
 
 #include <QString>
 
+#include <utility>
+
 // The state every screen shares for the whole run, under the names the screens use.
 // Values are those the start screen holds when it is first shown.
 struct Routines {
@@ -16,4 +18,12 @@ struct Routines {
   int numero_bruitage = 0;      // click sound last started, 0 before the first, then 1..10
   quint8 sans_bruitage = 0;     // 1: the next press effect stays silent
   QString texte_ordinal;        // ordinal last composed by a display step ("1ère", " 5ème")
+
+  // What a click on a module's entry of the start menu writes before the reader opens:
+  // the module, its marks file, and no ordinal composed yet.
+  void chooseModule(int module, QString marksFile) {
+    module_choisi = static_cast<qint16>(module);
+    chemin_selection = std::move(marksFile);
+    texte_ordinal.clear();
+  }
 };

@@ -12,8 +12,6 @@ class ScreenOpener {
   virtual void openSelections() = 0;
   virtual void openOwnTexts() = 0;
   virtual void openHelp() = 0;
-  // Empties the reader's number box before any entry opens.
-  virtual void clearReaderNumber() = 0;
   // Closes every screen that was created, without any step of their own.
   virtual void closeAll() = 0;
 };

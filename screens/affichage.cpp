@@ -3,7 +3,6 @@
 #include "core/context.h"
 #include "ui/screensteps.h"
 #include "collection/catalogue.h"
-#include "collection/marksfile.h"
 #include "collection/preferencesfile.h"
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
@@ -55,7 +54,8 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
   parts::fitToText(label_selection);
 
   connect(selection_, &QCheckBox::toggled, this, &Affichage::selection_changed);
-  connect(label_selection, &ClickLabel::clicked, this, &Affichage::label_selection_clicked);
+  // The caption ticks and unticks the box, whose own handler keeps the mark.
+  connect(label_selection, &ClickLabel::clicked, selection_, &QCheckBox::toggle);
   connect(bouton_aide, &ClickLabel::clicked, &aide_, &Aide::open);
   connect(back, &ClickLabel::clicked, this, &Affichage::retour);
   // Back from the help screen the reader is the active window again.
@@ -67,13 +67,10 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
 }
 
 void Affichage::open(int module) {
-  Routines& routines = context_.routines;
-  routines.chemin_selection = context_.datas.marksFile(module);
-  routines.module_choisi = static_cast<qint16>(module);
+  module_ = module;
   commentaire_->setText(look::shown(catalogue::moduleTitle(module)));
   setWindowTitle(catalogue::moduleTitle(module));
   bar_->numero()->clear();
-  routines.texte_ordinal.clear();
   loadPending_ = true;
   showCentred();
 }
@@ -90,14 +87,8 @@ void Affichage::activated() {
 }
 
 void Affichage::load() {
-  module_ = context_.routines.module_choisi;
   const int count = context_.collection.count(module_);
-  marques_ = MarksFile(context_.routines.chemin_selection).load(count);
-  // A file that never held a position, or one from another number of texts, opens on
-  // the first text.
-  const int saved = marques_[static_cast<std::size_t>(count + 1)];
-  const int position = (saved >= 1 && saved <= count) ? saved : std::min(count, 1);
-  bar_->reset(count, position);
+  bar_->reset(count, model_.load(context_.datas.marksFile(module_), count));
   fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
   afficher_betise();
 }
@@ -109,34 +100,21 @@ void Affichage::afficher_betise() {
   const QString text = shown ? context_.collection.text(module_, position - 1) : QString();
   texte_farfelume_->setText(look::shown(withLeadingBreaks(text, textlayout::kReaderFirstThreshold)));
   // A change of the box runs its own handler, which writes back the mark just shown.
-  selection_->setChecked(shown && marques_[static_cast<std::size_t>(position)] == 1);
+  selection_->setChecked(shown && model_.isMarked(position));
   focusNumber();
 }
 
 void Affichage::focusNumber() { bar_->numero()->setFocus(Qt::OtherFocusReason); }
 
 void Affichage::selection_changed(bool checked) {
-  const int position = bar_->position();
-  if (position >= 0 && std::size_t(position) < marques_.size())
-    marques_[static_cast<std::size_t>(position)] = checked ? 1 : 0;
+  model_.setMarked(bar_->position(), checked);
   focusNumber();
   context_.sons.clickSound();
 }
 
-void Affichage::label_selection_clicked() {
-  selection_->setChecked(!selection_->isChecked());
-  const int position = bar_->position();
-  if (position >= 0 && std::size_t(position) < marques_.size())
-    marques_[static_cast<std::size_t>(position)] = selection_->isChecked() ? 1 : 0;
-  focusNumber();
-}
-
 void Affichage::retour() {
   PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
-  if (!marques_.empty()) {
-    marques_.back() = static_cast<qint16>(bar_->position());
-    MarksFile(context_.routines.chemin_selection).save(marques_);
-  }
+  model_.save(bar_->position());
   gathered_.clear();
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

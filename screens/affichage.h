@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/readermodel.h"
 #include "ui/panel.h"
 
 #include <QStringList>
@@ -18,10 +19,11 @@ class QLabel;
 // the font controls, the mark box `selection`, the help button and `retour`.
 //
 // The start menu opens it with open(module). Opened so, its entry sequence loads the
-// module's marks and saved position and the stored typeface; when it becomes active again
-// after the help screen it only takes the pointer back, so the marks, the position and
-// the typeface chosen since it was opened are kept. Marks live in memory until `retour`,
-// which writes the preferences, then the marks file, and empties the gathered list.
+// module's marks and saved position (ReaderModel) and the stored typeface; when it becomes
+// active again after the help screen it only takes the pointer back, so the marks, the
+// position and the typeface chosen since it was opened are kept. Marks live in memory
+// until `retour`, which writes the preferences, then the marks file, and empties the
+// gathered list.
 class Affichage : public Panel {
   Q_OBJECT
 
@@ -32,15 +34,15 @@ class Affichage : public Panel {
   // `aide` the help screen that `bouton_aide` shows. The start screen is the parent.
   Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent = nullptr);
 
-  // What the start menu does for modules 0..6: the module and its marks file in the
-  // shared state, the module title in `commentaire` and the window caption, the number
-  // box and the last ordinal emptied; then the reader is shown and, once active, loads.
+  // Shows the reader on a module, as the start menu opens it: the module title in
+  // `commentaire` and the window caption, the number box emptied; once active, it loads
+  // the module.
   void open(int module);
   // The leaving sequence, as a click on `retour` runs it.
   void retour();
 
   int numero_courant() const;
-  const std::vector<qint16>& marques() const { return marques_; }
+  const std::vector<qint16>& marques() const { return model_.marks(); }
   NavigationBar& navigationBar() { return *bar_; }
   FontControls& fontControls() { return *fonts_; }
 
@@ -51,7 +53,6 @@ class Affichage : public Panel {
   void load();
   void afficher_betise();
   void selection_changed(bool checked);
-  void label_selection_clicked();
   void focusNumber();
 
   Context& context_;
@@ -59,7 +60,7 @@ class Affichage : public Panel {
   Aide& aide_;
   bool loadPending_ = false;
   int module_ = 0;
-  std::vector<qint16> marques_;
+  ReaderModel model_;
 
   QLabel* texte_farfelume_ = nullptr;
   QCheckBox* selection_ = nullptr;

@@ -162,13 +162,9 @@ void Depart::showCentred() {
 void Depart::open(int entry) {
   context_.sons.clickSound();
   timer_.stop();
-  screens_.clearReaderNumber();
   menu_.rest();
   if (entry < catalogue::kModuleCount) {
-    Routines& r = context_.routines;
-    r.chemin_selection = context_.datas.marksFile(entry);
-    r.module_choisi = static_cast<qint16>(entry);
-    r.texte_ordinal.clear();
+    context_.routines.chooseModule(entry, context_.datas.marksFile(entry));
     screens_.openReader(entry);
   } else if (entry == 7) {
     gatherAndShow();

@@ -125,7 +125,6 @@ class RecordingOpener final : public ScreenOpener {
   void openSelections() override { calls << QStringLiteral("selections"); }
   void openOwnTexts() override { calls << QStringLiteral("own texts"); }
   void openHelp() override { calls << QStringLiteral("help"); }
-  void clearReaderNumber() override { calls << QStringLiteral("clear number"); }
   void closeAll() override { calls << QStringLiteral("close all"); }
   QStringList calls;
 };

@@ -89,7 +89,8 @@ class TestDepart : public QObject {
     QVERIFY(!f.depart->findChild<QTimer*>(QStringLiteral("timer"))->isActive());
   }
 
-  // Opening a module: click sound, number box emptied, menu back at rest, then the reader.
+  // Opening a module: click sound, menu back at rest, the module chosen, then the reader
+  // (which empties its own number box as it opens).
   void openModule() {
     Fixture f;
     f.moveOverBackground();
@@ -98,7 +99,7 @@ class TestDepart : public QObject {
     f.audio.played.clear();
     QTest::mouseClick(f.control(QStringLiteral("bouton_farfelume_5")), Qt::LeftButton);
     QCOMPARE(f.audio.played, QStringList{"1.fmu"});
-    QCOMPARE(f.opener.calls, (QStringList{"clear number", "reader 5"}));
+    QCOMPARE(f.opener.calls, QStringList{"reader 5"});
     QCOMPARE(f.context->routines.module_choisi, qint16(5));
     QCOMPARE(f.context->routines.chemin_selection, f.context->datas.marksFile(5));
     QVERIFY(f.context->routines.texte_ordinal.isEmpty());
@@ -113,7 +114,7 @@ class TestDepart : public QObject {
     QCOMPARE(f.dialogs.messages.size(), 1);
     QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Aucune sélection"));
     QCOMPARE(f.dialogs.messages[0].prompt, QStringLiteral("Vous n'avez encore effectué aucune sélection !"));
-    QCOMPARE(f.opener.calls, QStringList{"clear number"});
+    QVERIFY(f.opener.calls.isEmpty());
     QVERIFY(f.depart->menu().armed());
 
     QFile marks(f.context->datas.marksFile(2));
