@@ -7,10 +7,11 @@
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
-#include "ui/parts.h"
+#include "ui/layout.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
+#include "ui/outline.h"
 #include "core/textlayout.h"
 
 #include <QApplication>
@@ -19,39 +20,24 @@
 #include <QLineEdit>
 
 Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_affichage"), parent),
+    : Panel(layout::Form::of(QStringLiteral("affichage")), parent),
       context_(context),
       gathered_(gathered),
       aide_(aide) {
   setObjectName(QStringLiteral("affichage"));
+  const layout::Form& form = layout::Form::of(objectName());
 
-  new parts::Outline(this, QStringLiteral("Label1"), {16, 106, 582, 139}, look::kBlack);
-  texte_farfelume_ = look::label(this, QStringLiteral("texte_farfelume"), {23, 108, 569, 135},
-                                 QStringLiteral("Texte de la bêtise"), look::font(look::kLarge, true),
-                                 QApplication::palette().color(QPalette::WindowText),
-                                 Qt::AlignHCenter | Qt::AlignTop);
-  texte_farfelume_->setWordWrap(true);
-
+  new Outline(this, form[u"Label1"]);
+  texte_farfelume_ = look::label(this, form[u"texte_farfelume"]);
   // The font controls change only the displayed text.
-  fonts_ = new FontControls(*this, context_, *texte_farfelume_, QStringLiteral("fontes_abc"));
-
-  selection_ = new QCheckBox(this);
-  selection_->setObjectName(QStringLiteral("selection"));
-  selection_->setGeometry(210, 252, 12, 13);
-  ClickLabel* label_selection = parts::captionButton(this, QStringLiteral("label_selection"), {228, 252, 159, 13},
-                                                     QStringLiteral("Ajouter cette bêtise à sa sélection"),
-                                                     look::font(look::kSmall), look::kWhite);
-
-  bar_ = new NavigationBar(*this, context_, navigation::kReader, navigation::kReaderPlacement);
+  fonts_ = new FontControls(*this, context_, *texte_farfelume_, form);
+  selection_ = look::place(new QCheckBox(this), form[u"selection"]);
+  ClickLabel* label_selection = look::caption(this, form[u"label_selection"]);
+  bar_ = new NavigationBar(*this, context_, navigation::kReader, form);
   bar_->setDisplay([this] { afficher_betise(); });
-
-  ClickLabel* bouton_aide = look::pictureButton(this, QStringLiteral("bouton_aide"), {21, 349}, QStringLiteral("aide"));
-  commentaire_ = look::label(this, QStringLiteral("commentaire"), {116, 365, 382, 36},
-                             QStringLiteral("Rappel du module choisi"), look::font(look::kLarge, true), look::kWhite,
-                             Qt::AlignHCenter | Qt::AlignTop);
-  ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
-
-  parts::fitToText(label_selection);
+  ClickLabel* bouton_aide = look::pictureButton(this, form[u"bouton_aide"]);
+  commentaire_ = look::label(this, form[u"commentaire"]);
+  ClickLabel* back = look::hotZone(this, form[u"retour"]);
 
   connect(selection_, &QCheckBox::toggled, this, &Affichage::selection_changed);
   // The caption ticks and unticks the box, whose own handler keeps the mark.

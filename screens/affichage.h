@@ -28,8 +28,6 @@ class Affichage : public Panel {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{614, 399};
-
   // `gathered` is the start screen's gathered list, which leaving the reader empties;
   // `aide` the help screen that `bouton_aide` shows. The start screen is the parent.
   Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent = nullptr);

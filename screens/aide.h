@@ -15,8 +15,6 @@ class Aide : public Panel {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{497, 372};
-
   // The start screen is the parent, so the help stays above it.
   explicit Aide(Context& context, QWidget* parent = nullptr);
 

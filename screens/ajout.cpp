@@ -6,6 +6,7 @@
 #include "screens/navigationbar.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QLabel>
@@ -13,31 +14,23 @@
 #include <QPlainTextEdit>
 
 Ajout::Ajout(Context& context, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_ajout"), parent), context_(context) {
+    : Panel(layout::Form::of(QStringLiteral("ajout")), parent), context_(context) {
   setObjectName(QStringLiteral("ajout"));
+  const layout::Form& form = layout::Form::of(objectName());
 
-  texte_farfelume_ = new QPlainTextEdit(this);
-  texte_farfelume_->setObjectName(QStringLiteral("texte_farfelume"));
-  texte_farfelume_->setGeometry(42, 67, 531, 135);
-  texte_farfelume_->setFont(look::font(look::kMedium, true));
+  texte_farfelume_ = look::place(new QPlainTextEdit(this), form[u"texte_farfelume"]);
   texte_farfelume_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   texte_farfelume_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   texte_farfelume_->setTabChangesFocus(true);
-  texte_farfelume_->setPlainText(QStringLiteral("Entrez ici votre texte.\n"));
-
-  auto* title = new QLabel(this);
-  title->setObjectName(QStringLiteral("image_farfelume_9"));
-  title->setGeometry(172, 216, 271, 37);
-  title->setPixmap(look::picture(QStringLiteral("menu_9")));
-
-  bar_ = new NavigationBar(*this, context_, navigation::kOwnTexts, navigation::kOwnTextsPlacement);
+  texte_farfelume_->setPlainText(form[u"texte_farfelume"].text);
+  look::label(this, form[u"image_farfelume_9"]);
+  bar_ = new NavigationBar(*this, context_, navigation::kOwnTexts, form);
   bar_->setDisplay([this] { afficher_texte(); });
-
-  nouveau_ = look::pictureButton(this, QStringLiteral("nouveau"), {27, 354}, QStringLiteral("plaque_nouveau"));
-  ajouter_ = look::pictureButton(this, QStringLiteral("ajouter"), {142, 354}, QStringLiteral("plaque_ajouter"));
-  annuler_ = look::pictureButton(this, QStringLiteral("annuler"), {257, 354}, QStringLiteral("plaque_annuler"));
-  effacer_ = look::pictureButton(this, QStringLiteral("effacer"), {372, 354}, QStringLiteral("plaque_effacer"));
-  retour_ = look::pictureButton(this, QStringLiteral("retour"), {503, 354}, QStringLiteral("plaque_terminer"));
+  nouveau_ = look::pictureButton(this, form[u"nouveau"]);
+  ajouter_ = look::pictureButton(this, form[u"ajouter"]);
+  annuler_ = look::pictureButton(this, form[u"annuler"]);
+  effacer_ = look::pictureButton(this, form[u"effacer"]);
+  retour_ = look::pictureButton(this, form[u"retour"]);
   connect(nouveau_, &ClickLabel::clicked, this, &Ajout::nouveau);
   connect(ajouter_, &ClickLabel::clicked, this, &Ajout::ajouter);
   connect(annuler_, &ClickLabel::clicked, this, &Ajout::annuler);

@@ -16,8 +16,6 @@ class Ajout : public Panel {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{614, 399};
-
   explicit Ajout(Context& context, QWidget* parent = nullptr);
 
   // Shows the screen; it loads the own texts once active.

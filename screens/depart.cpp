@@ -8,6 +8,7 @@
 #include "collection/catalogue.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QApplication>
@@ -19,38 +20,7 @@
 
 namespace {
 
-struct MenuPlace {
-  QPoint head;
-  QRect title;
-  QRect comment;
-};
-
-// Entries 0..3 and 8 form the left column, 4..7 and 9 the right one, rows 70 pixels apart.
-constexpr std::array<MenuPlace, catalogue::kMenuEntryCount> kMenu{{
-    {{19, 84}, {84, 89, 134, 27}, {19, 129, 375, 30}},
-    {{19, 154}, {84, 159, 200, 37}, {19, 199, 375, 30}},
-    {{19, 224}, {84, 229, 185, 43}, {19, 269, 375, 30}},
-    {{19, 294}, {84, 299, 276, 32}, {19, 339, 375, 40}},
-    {{399, 84}, {461, 89, 251, 41}, {399, 129, 391, 30}},
-    {{399, 154}, {461, 159, 165, 41}, {399, 199, 391, 30}},
-    {{399, 224}, {461, 229, 105, 43}, {399, 269, 391, 30}},
-    {{399, 294}, {461, 299, 181, 44}, {399, 339, 391, 30}},
-    {{19, 364}, {84, 369, 151, 35}, {19, 409, 391, 30}},
-    {{399, 364}, {461, 369, 271, 37}, {399, 409, 391, 30}},
-}};
-constexpr QSize kHeadSize{49, 46};
-
 QString framePicture(int frame) { return QStringLiteral("tete_%1").arg(frame, 2, 10, QLatin1Char('0')); }
-
-// Pictures are click labels too: a pointer move over one counts as nothing, not as a move
-// over the background.
-ClickLabel* picture(QWidget* parent, const QString& name, const QRect& geometry, const QString& picture) {
-  auto* label = new ClickLabel(parent);
-  label->setObjectName(name);
-  label->setGeometry(geometry);
-  label->setPixmap(look::picture(picture));
-  return label;
-}
 
 }  // namespace
 
@@ -61,59 +31,33 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
       screens_(screens) {
   setObjectName(QStringLiteral("depart"));
   setWindowTitle(QStringLiteral("Le Devov Farfelume"));
-  setFixedSize(kClientSize);
+  const layout::Form& form = layout::Form::of(objectName());
+  setFixedSize(form.size());
   setMouseTracking(true);
-  background_ = look::picture(QStringLiteral("bg_depart"));
+  background_ = look::picture(form.background());
   frames_[0] = look::picture(framePicture(StartMenu::kRestFrame));
 
-  // Created back to front: the lettering of the heading, the heads and titles of the
-  // first eight entries, the comments, then entries 8 and 9, whose pictures stay in front
-  // of the comments of entries 3 and 7.
-  picture(this, QStringLiteral("Image1"), {161, 11, 479, 65}, QStringLiteral("titre_programme"));
-  picture(this, QStringLiteral("Image2"), {226, 428, 194, 40}, QStringLiteral("titre_la_selection"));
-  picture(this, QStringLiteral("Image3"), {427, 429, 126, 40}, QStringLiteral("titre_du_jour"));
-  for (int i = 0; i < 8; ++i) buildMenuEntry(i);
+  // Made back to front: the lettering of the heading, the heads and titles of the first
+  // eight entries, the comments, then entries 8 and 9, whose pictures stay in front of the
+  // comments of entries 3 and 7.
+  for (const char16_t* name : {u"Image1", u"Image2", u"Image3"}) picture(form[name]);
+  for (int i = 0; i < 8; ++i) buildMenuEntry(form, i);
   for (int i = 0; i < catalogue::kMenuEntryCount; ++i) {
-    auto* comment = new ClickLabel(this);
-    comment->setObjectName(QStringLiteral("commentaire_%1").arg(i));
-    comment->setGeometry(kMenu[std::size_t(i)].comment);
-    comment->setFont(look::font(look::kSmall, true));
-    look::setTextColor(comment, look::kWhite);
-    comment->setAlignment(Qt::AlignCenter);
-    comment->setWordWrap(true);
-    comment->setText(QStringLiteral("Commentaire général sur le thème en cours"));
-    comment->hide();
+    ClickLabel* comment = look::caption(this, form[QStringLiteral("commentaire_%1").arg(i)]);
     connect(comment, &ClickLabel::moved, this, [this] { menu_.rest(); });
     commentaire_[std::size_t(i)] = comment;
   }
-  for (int i = 8; i < catalogue::kMenuEntryCount; ++i) buildMenuEntry(i);
+  for (int i = 8; i < catalogue::kMenuEntryCount; ++i) buildMenuEntry(form, i);
 
-  label_betise_du_jour_ = new ClickLabel(this);
-  label_betise_du_jour_->setObjectName(QStringLiteral("label_betise_du_jour"));
-  label_betise_du_jour_->setGeometry(131, 469, 539, 128);
-  label_betise_du_jour_->setFont(look::font(look::kMedium, true));
-  look::setTextColor(label_betise_du_jour_, look::kYellow);
-  label_betise_du_jour_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
-  label_betise_du_jour_->setWordWrap(true);
-  label_betise_du_jour_->setText(QStringLiteral("La Bêtise du Jour"));
-
-  ClickLabel* aide = look::pictureButton(this, QStringLiteral("bouton_aide"), {52, 541}, QStringLiteral("aide"));
+  label_betise_du_jour_ = look::caption(this, form[u"label_betise_du_jour"]);
+  ClickLabel* aide = look::pictureButton(this, form[u"bouton_aide"]);
   connect(aide, &ClickLabel::clicked, this, [this] { screens_.openHelp(); });
-
-  couper_son_ = new QCheckBox(this);
-  couper_son_->setObjectName(QStringLiteral("couper_son"));
-  couper_son_->setGeometry(7, 580, 12, 13);
+  couper_son_ = look::place(new QCheckBox(this), form[u"couper_son"]);
   couper_son_->setMouseTracking(true);
   couper_son_->setAttribute(Qt::WA_NoMousePropagation);
   connect(couper_son_, &QCheckBox::clicked, this, [this](bool checked) { context_.sons.setMuted(checked); });
-  auto* couperLabel = new ClickLabel(this);
-  couperLabel->setObjectName(QStringLiteral("label_couper_son"));
-  couperLabel->setGeometry(22, 580, 107, 13);
-  couperLabel->setFont(look::font(look::kSmall, true));
-  look::setTextColor(couperLabel, look::kYellow);
-  couperLabel->setText(QStringLiteral("Supprimer les sons"));
-
-  ClickLabel* fin = look::hotZone(this, QStringLiteral("fin"), {673, 544, 104, 34});
+  look::caption(this, form[u"label_couper_son"]);
+  ClickLabel* fin = look::hotZone(this, form[u"fin"]);
   connect(fin, &ClickLabel::clicked, this, &Depart::finish);
 
   timer_.setParent(this);
@@ -126,14 +70,17 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
 
 Depart::~Depart() = default;
 
-void Depart::buildMenuEntry(int entry) {
-  const MenuPlace& place = kMenu[std::size_t(entry)];
-  auto* head = new ClickLabel(this);
-  head->setObjectName(QStringLiteral("bouton_farfelume_%1").arg(entry));
-  head->setGeometry(QRect(place.head, kHeadSize));
-  head->setPixmap(frames_[0]);
-  auto* title = picture(this, QStringLiteral("image_farfelume_%1").arg(entry), place.title,
-                        QStringLiteral("menu_%1").arg(entry));
+ClickLabel* Depart::picture(const layout::Control& control) {
+  // Pictures are click labels too: a pointer move over one counts as nothing, not as a
+  // move over the background.
+  auto* label = look::place(new ClickLabel(this), control);
+  label->setPixmap(control.picture == framePicture(StartMenu::kRestFrame) ? frames_[0] : look::picture(control.picture));
+  return label;
+}
+
+void Depart::buildMenuEntry(const layout::Form& form, int entry) {
+  ClickLabel* head = picture(form[QStringLiteral("bouton_farfelume_%1").arg(entry)]);
+  ClickLabel* title = picture(form[QStringLiteral("image_farfelume_%1").arg(entry)]);
   for (ClickLabel* control : {head, title}) {
     connect(control, &ClickLabel::moved, this, [this, entry] { menu_.hover(entry); });
     connect(control, &ClickLabel::clicked, this, [this, entry] { open(entry); });

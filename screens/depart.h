@@ -13,6 +13,10 @@ class Context;
 class QCheckBox;
 class QLabel;
 class ScreenOpener;
+namespace layout {
+struct Control;
+class Form;
+}  // namespace layout
 namespace gathering {
 class SearchTexts;
 }
@@ -24,8 +28,6 @@ class Depart : public QWidget, private StartMenu::View {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{800, 600};
-
   Depart(Context& context, ScreenOpener& screens, QWidget* parent = nullptr);
   ~Depart() override;
 
@@ -53,7 +55,8 @@ class Depart : public QWidget, private StartMenu::View {
   void startAnimation() override;
   void stopAnimation() override;
 
-  void buildMenuEntry(int entry);
+  ClickLabel* picture(const layout::Control& control);
+  void buildMenuEntry(const layout::Form& form, int entry);
   void gatherAndShow();
   void searchAndShow();
   const QPixmap& headFrame(int frame);

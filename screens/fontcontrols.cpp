@@ -1,9 +1,10 @@
 #include "screens/fontcontrols.h"
 
 #include "core/context.h"
-#include "ui/parts.h"
+#include "ui/layout.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
+#include "ui/outline.h"
 
 #include <QLabel>
 
@@ -30,35 +31,22 @@ QFont typeface(const QString& name) {
 
 }  // namespace fontchoice
 
-FontControls::FontControls(QWidget& host, Context& context, QLabel& text, const QString& buttonPicture)
+FontControls::FontControls(QWidget& host, Context& context, QLabel& text, const layout::Form& form)
     : QObject(&host), context_(context), text_(text) {
-  const QFont caption = look::font(look::kSmall);
-  look::label(&host, QStringLiteral("label_choix_fonte"), {104, 3, 407, 12},
-              QStringLiteral("Choisissez ci-dessous la forme d'écriture souhaitée pour le texte"), caption,
-              look::kYellow, Qt::AlignHCenter | Qt::AlignTop);
-  new parts::Outline(&host, QStringLiteral("Shape1"), {96, 18, 423, 55}, look::kPinkViolet);
-
-  auto* fonte_moins = look::pictureButton(&host, QStringLiteral("fonte_moins"), {111, 25}, buttonPicture);
-  nom_fonte_ = parts::captionButton(&host, QStringLiteral("nom_fonte"), {165, 31, 285, 23},
-                                    QStringLiteral("Nom de la fonte"), look::font(look::kLarge, true),
-                                    look::kLightCyan, Qt::AlignHCenter | Qt::AlignTop);
-  auto* fonte_plus = look::pictureButton(&host, QStringLiteral("fonte_plus"), {469, 25}, buttonPicture);
-  auto* label_fonte_moins = parts::captionButton(&host, QStringLiteral("label_fonte_moins"), {99, 59, 84, 13},
-                                                 QStringLiteral("Fonte précédente"), caption, look::kYellow);
-  auto* fonte_normale =
-      parts::captionButton(&host, QStringLiteral("fonte_normale"), {211, 59, 192, 13},
-                           QStringLiteral("Cliquez ici pour retrouver une fonte lisible"), caption, look::kYellow,
-                           Qt::AlignHCenter | Qt::AlignTop);
-  auto* Label_fonte_plus = parts::captionButton(&host, QStringLiteral("Label_fonte_plus"), {445, 59, 70, 13},
-                                                QStringLiteral("Fonte suivante"), caption, look::kYellow);
-
-  for (QLabel* sized : {label_fonte_moins, fonte_normale, Label_fonte_plus}) parts::fitToText(sized);
+  look::label(&host, form[u"label_choix_fonte"]);
+  new Outline(&host, form[u"Shape1"]);
+  ClickLabel* fonte_moins = look::pictureButton(&host, form[u"fonte_moins"]);
+  nom_fonte_ = look::caption(&host, form[u"nom_fonte"]);
+  ClickLabel* fonte_plus = look::pictureButton(&host, form[u"fonte_plus"]);
+  ClickLabel* label_fonte_moins = look::caption(&host, form[u"label_fonte_moins"]);
+  ClickLabel* fonte_normale = look::caption(&host, form[u"fonte_normale"]);
+  ClickLabel* Label_fonte_plus = look::caption(&host, form[u"Label_fonte_plus"]);
 
   for (ClickLabel* control : {fonte_moins, label_fonte_moins})
     connect(control, &ClickLabel::clicked, this, &FontControls::previous);
   for (ClickLabel* control : {fonte_plus, Label_fonte_plus})
     connect(control, &ClickLabel::clicked, this, &FontControls::next);
-  for (ClickLabel* control : {fonte_normale, static_cast<ClickLabel*>(nom_fonte_)})
+  for (ClickLabel* control : {fonte_normale, nom_fonte_})
     connect(control, &ClickLabel::clicked, this, &FontControls::readable);
 }
 
@@ -74,16 +62,13 @@ void FontControls::apply(const DisplayPreferences& stored) {
 
 DisplayPreferences FontControls::preferences() const { return {text_.font().family(), indice_fonte_}; }
 
-void FontControls::previous() {
-  const QStringList families = context_.platform.fonts.families();
-  indice_fonte_ = static_cast<qint16>(fontchoice::previousIndex(indice_fonte_, int(families.size())));
-  if (indice_fonte_ < families.size()) setTypeface(families.at(indice_fonte_));
-  context_.sons.clickSound();
-}
+void FontControls::previous() { step(fontchoice::previousIndex); }
 
-void FontControls::next() {
+void FontControls::next() { step(fontchoice::nextIndex); }
+
+void FontControls::step(int (*move)(int index, int count)) {
   const QStringList families = context_.platform.fonts.families();
-  indice_fonte_ = static_cast<qint16>(fontchoice::nextIndex(indice_fonte_, int(families.size())));
+  indice_fonte_ = static_cast<qint16>(move(indice_fonte_, int(families.size())));
   if (indice_fonte_ < families.size()) setTypeface(families.at(indice_fonte_));
   context_.sons.clickSound();
 }

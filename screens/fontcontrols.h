@@ -10,6 +10,9 @@ class ClickLabel;
 class Context;
 class QLabel;
 class QWidget;
+namespace layout {
+class Form;
+}
 
 // Stepping through the installed typefaces. The cursor is only a place in the list; the
 // typeface itself goes by its name, so the two can be out of step (after the readable
@@ -38,8 +41,8 @@ class FontControls : public QObject {
   Q_OBJECT
 
  public:
-  // `buttonPicture` is the icon of both font buttons ("fontes_abc" on the reader).
-  FontControls(QWidget& host, Context& context, QLabel& text, const QString& buttonPicture);
+  // The controls go where the host's layout table puts them.
+  FontControls(QWidget& host, Context& context, QLabel& text, const layout::Form& form);
 
   // Entry of the screen: the stored name and cursor, without a sound. The cursor is kept
   // as stored, unchecked against the list.
@@ -54,9 +57,11 @@ class FontControls : public QObject {
 
  private:
   void setTypeface(const QString& name);
+  // The cursor moved by `move` through the installed fonts, their typeface shown, a click.
+  void step(int (*move)(int index, int count));
 
   Context& context_;
   QLabel& text_;
   qint16 indice_fonte_ = 0;
-  QLabel* nom_fonte_ = nullptr;
+  ClickLabel* nom_fonte_ = nullptr;
 };

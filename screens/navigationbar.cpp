@@ -2,8 +2,8 @@
 
 #include "core/context.h"
 #include "ui/clicklabel.h"
+#include "ui/layout.h"
 #include "ui/look.h"
-#include "ui/parts.h"
 
 #include <QCoreApplication>
 #include <QElapsedTimer>
@@ -23,49 +23,22 @@ void waitDispatchingEvents(int ms) {
   }
 }
 
-NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy policy,
-                             const NavigationPlacement& placement)
-    : QObject(&host), context_(context), navigation_(policy, context.routines, *this) {
-  const QString previousTip = QString::fromUtf16(placement.previousToolTip);
-  const QString nextTip = QString::fromUtf16(placement.nextToolTip);
-
-  premier_ = look::pictureButton(&host, QStringLiteral("premier"), placement.premier,
-                                 QStringLiteral("main_haut"), QStringLiteral("Premier"));
-  precedent_ = look::pictureButton(&host, QStringLiteral("precedent"), placement.precedent,
-                                   QStringLiteral("main_gauche"), previousTip);
-
-  barre_ = new QProgressBar(&host);
-  barre_->setObjectName(QStringLiteral("barre"));
-  barre_->setGeometry(placement.barre);
+NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy policy, const layout::Form& form)
+    : QObject(&host), context_(context), atteindreColour_(look::colour(form[u"atteindre"].colour)),
+      navigation_(policy, context.routines, *this) {
+  premier_ = look::pictureButton(&host, form[u"premier"]);
+  precedent_ = look::pictureButton(&host, form[u"precedent"]);
+  barre_ = look::place(new QProgressBar(&host), form[u"barre"]);
   barre_->setRange(0, 100);
   barre_->setValue(0);
   barre_->setTextVisible(false);
-
-  suivant_ = look::pictureButton(&host, QStringLiteral("suivant"), placement.suivant,
-                                 QStringLiteral("main_droite"), nextTip);
-  dernier_ = look::pictureButton(&host, QStringLiteral("dernier"), placement.dernier,
-                                 QStringLiteral("main_bas"), QStringLiteral("Dernier"));
-  for (ClickLabel* picture : {premier_, precedent_, suivant_, dernier_}) picture->setBorderColor(look::kWhite);
-
-  numero_betise_ = look::label(&host, QStringLiteral("numero_betise"), placement.numero_betise,
-                               QStringLiteral("XXXXXXXXXXXXXXXXXXXXXXXXXXX"), look::font(look::kSmall),
-                               look::kWhite, Qt::AlignHCenter | Qt::AlignTop);
-  label_atteindre_ = look::label(&host, QStringLiteral("label_atteindre"), placement.label_atteindre,
-                                 QString::fromUtf16(placement.goToPrompt), look::font(look::kSmall, true),
-                                 look::kWhite);
-  parts::fitToText(label_atteindre_);
-
-  numero_ = new QLineEdit(&host);
-  numero_->setObjectName(QStringLiteral("numero"));
-  numero_->setGeometry(placement.numero);
-  numero_->setFont(look::font(look::kSmall));
+  suivant_ = look::pictureButton(&host, form[u"suivant"]);
+  dernier_ = look::pictureButton(&host, form[u"dernier"]);
+  numero_betise_ = look::label(&host, form[u"numero_betise"]);
+  label_atteindre_ = look::label(&host, form[u"label_atteindre"]);
+  numero_ = look::place(new QLineEdit(&host), form[u"numero"]);
   numero_->installEventFilter(this);
-
-  atteindre_ = parts::captionButton(&host, QStringLiteral("atteindre"), placement.atteindre,
-                                    QStringLiteral("Atteindre"), look::font(look::kSmall, true), look::kWhite,
-                                    Qt::AlignCenter);
-  atteindre_->setBorderColor(look::kWhite);
-  atteindre_->setBordered(true);
+  atteindre_ = look::caption(&host, form[u"atteindre"]);
 
   connect(premier_, &ClickLabel::clicked, this, [this] { navigation_.first(); });
   connect(dernier_, &ClickLabel::clicked, this, [this] { navigation_.last(); });
@@ -124,7 +97,7 @@ void NavigationBar::flashGoTo() {
   look::setTextColor(atteindre_, look::kYellow);
   atteindre_->setBordered(false);
   waitDispatchingEvents(navigation::kGoToFlashMs);
-  look::setTextColor(atteindre_, look::kWhite);
+  look::setTextColor(atteindre_, atteindreColour_);
   atteindre_->setBordered(true);
 }
 

@@ -2,9 +2,8 @@
 
 #include "core/navigation.h"
 
+#include <QColor>
 #include <QObject>
-#include <QPoint>
-#include <QRect>
 
 #include <functional>
 
@@ -14,58 +13,21 @@ class QLabel;
 class QLineEdit;
 class QProgressBar;
 class QWidget;
-
-// Where a screen puts its navigation bar and how the bar is worded there.
-struct NavigationPlacement {
-  QPoint premier;
-  QPoint precedent;
-  QPoint suivant;
-  QPoint dernier;
-  QRect barre;
-  QRect numero_betise;
-  QRect label_atteindre;
-  QRect numero;
-  QRect atteindre;
-  const char16_t* previousToolTip;
-  const char16_t* nextToolTip;
-  const char16_t* goToPrompt;
-};
-
-namespace navigation {
-
-inline constexpr NavigationPlacement kReaderPlacement{
-    {52, 268}, {89, 267}, {500, 269}, {536, 273},
-    {125, 270, 365, 26}, {138, 298, 338, 13}, {174, 324, 139, 13}, {319, 322, 36, 20}, {367, 323, 73, 20},
-    u"Clic gauche : Précédent / Clic droit : - 10", u"Clic Gauche : Suivant / Clic Droit : +10",
-    u"Atteindre la bêtise n° -->"};
-
-// The selections screen words its tooltips without the slash and names its entries
-// "sélection"; its prompt is wider and starts further left.
-inline constexpr NavigationPlacement kSelectionsPlacement{
-    {52, 268}, {89, 267}, {500, 269}, {536, 273},
-    {125, 270, 365, 26}, {138, 298, 338, 13}, {159, 324, 156, 13}, {319, 322, 36, 20}, {367, 323, 73, 20},
-    u"Clic gauche : Précédent Clic droit : - 10", u"Clic Gauche : Suivant Clic Droit : +10",
-    u"Atteindre la sélection n° -->"};
-
-inline constexpr NavigationPlacement kOwnTextsPlacement{
-    {49, 265}, {86, 264}, {497, 266}, {533, 270},
-    {125, 267, 365, 26}, {138, 295, 338, 13}, {174, 321, 139, 13}, {319, 319, 36, 20}, {367, 320, 73, 20},
-    u"Clic gauche : Précédent / Clic droit : - 10", u"Clic Gauche : Suivant / Clic Droit : +10",
-    u"Atteindre la bêtise n° -->"};
-
-}  // namespace navigation
+namespace layout {
+class Form;
+}
 
 // The navigation bar of a reading screen, built on the host screen: `premier`,
 // `precedent`, `suivant`, `dernier`, the number box `numero` with its prompt
 // `label_atteindre` and the go-to label `atteindre`, the caption `numero_betise` and the
-// progress bar `barre`. It owns the moves (Navigation) and their feedback: the 25 ms border
+// progress bar `barre`, each where the host's layout table puts it and worded as it says. It owns the moves (Navigation) and their feedback: the 25 ms border
 // of a pressed picture, the 200 ms yellow flash of `atteindre` and the click sound. The
 // host gives its display step, which starts with showPosition().
 class NavigationBar : public QObject, private NavigationFeedback {
   Q_OBJECT
 
  public:
-  NavigationBar(QWidget& host, Context& context, NavigationPolicy policy, const NavigationPlacement& placement);
+  NavigationBar(QWidget& host, Context& context, NavigationPolicy policy, const layout::Form& form);
 
   Navigation& navigation() { return navigation_; }
   // The host's display step.
@@ -102,6 +64,7 @@ class NavigationBar : public QObject, private NavigationFeedback {
   ClickLabel* button(NavButton which) const;
 
   Context& context_;
+  QColor atteindreColour_;  // at rest, between flashes
   Navigation navigation_;
   ClickLabel* premier_ = nullptr;
   ClickLabel* precedent_ = nullptr;

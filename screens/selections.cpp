@@ -6,35 +6,28 @@
 #include "screens/fontcontrols.h"
 #include "core/gatheredentry.h"
 #include "screens/navigationbar.h"
-#include "ui/parts.h"
+#include "ui/layout.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
+#include "ui/outline.h"
 
 #include <QLabel>
 #include <QLineEdit>
 
 Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
-    : Panel(kClientSize, QStringLiteral("bg_selections"), parent),
-      context_(context),
-      gathered_(gathered) {
+    : Panel(layout::Form::of(QStringLiteral("selections")), parent), context_(context), gathered_(gathered) {
   setObjectName(QStringLiteral("selections"));
   setWindowTitle(QStringLiteral("Form1"));
+  const layout::Form& form = layout::Form::of(objectName());
 
-  new parts::Outline(this, QStringLiteral("Label1"), {16, 106, 582, 140}, look::kBlack);
-  texte_farfelume_ = look::label(this, QStringLiteral("texte_farfelume"), {23, 108, 569, 135},
-                                 QStringLiteral("Texte de la bêtise"), look::font(look::kLarge, true), look::kBlack,
-                                 Qt::AlignHCenter | Qt::AlignTop);
-  texte_farfelume_->setWordWrap(true);
-  fonts_ = new FontControls(*this, context_, *texte_farfelume_, QStringLiteral("fontes_carte"));
-
-  bar_ = new NavigationBar(*this, context_, navigation::kSelections, navigation::kSelectionsPlacement);
+  new Outline(this, form[u"Label1"]);
+  texte_farfelume_ = look::label(this, form[u"texte_farfelume"]);
+  fonts_ = new FontControls(*this, context_, *texte_farfelume_, form);
+  bar_ = new NavigationBar(*this, context_, navigation::kSelections, form);
   bar_->setDisplay([this] { afficher_selection(); });
-
-  commentaire_ = look::label(this, QStringLiteral("commentaire"), {115, 354, 382, 42},
-                             QStringLiteral("Rappel du module choisi"), look::font(look::kLarge, true), look::kWhite,
-                             Qt::AlignCenter);
-  ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
+  commentaire_ = look::label(this, form[u"commentaire"]);
+  ClickLabel* back = look::hotZone(this, form[u"retour"]);
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
 
   accessibility::describe(this);

@@ -17,8 +17,6 @@ class Selections : public Panel {
   Q_OBJECT
 
  public:
-  static constexpr QSize kClientSize{614, 399};
-
   // `gathered` is the start screen's gathered list; the start screen is the parent.
   Selections(Context& context, QStringList& gathered, QWidget* parent = nullptr);
 

@@ -1,10 +1,11 @@
-#include "ui/look.h"
+#include "ui/layout.h"
 
 #include <QImage>
+#include <QSet>
 #include <QTest>
 
-// Every picture the screens ask for is in the program's resources at its size, with a
-// twice-as-large copy for high-density screens.
+// Every picture the screens ask for is in the program's resources at the size their layout
+// tables give it, with a twice-as-large copy for high-density screens.
 class TestAssets : public QObject {
   Q_OBJECT
 
@@ -13,24 +14,23 @@ class TestAssets : public QObject {
     QTest::addColumn<QString>("name");
     QTest::addColumn<QSize>("size");
     QTest::addColumn<bool>("transparent");
-    const auto row = [](const QString& name, QSize size, bool transparent) {
+    QSet<QString> seen;
+    const auto row = [&](const QString& name, QSize size, bool transparent) {
+      if (seen.contains(name)) return;
+      seen.insert(name);
       QTest::newRow(qPrintable(name)) << name << size << transparent;
     };
-    row(QStringLiteral("bg_depart"), {800, 600}, false);
-    for (const char* name : {"bg_affichage", "bg_selections", "bg_ajout"}) row(QLatin1String(name), {614, 399}, false);
-    row(QStringLiteral("bg_aide"), {498, 374}, false);
-    row(QStringLiteral("titre_programme"), {479, 65}, true);
-    row(QStringLiteral("titre_la_selection"), {194, 40}, true);
-    row(QStringLiteral("titre_du_jour"), {126, 40}, true);
-    const QSize menu[] = {{134, 27}, {200, 37}, {185, 43}, {276, 32}, {251, 41},
-                          {165, 41}, {105, 43}, {181, 44}, {151, 35}, {271, 37}};
-    for (int i = 0; i < 10; ++i) row(QStringLiteral("menu_%1").arg(i), menu[i], true);
-    for (int f = 1; f <= 35; ++f) row(QStringLiteral("tete_%1").arg(f, 2, 10, QLatin1Char('0')), {49, 46}, true);
-    for (const char* name : {"icone_programme", "aide", "main_haut", "main_gauche", "main_droite", "main_bas",
-                             "fontes_abc", "fontes_carte"})
-      row(QLatin1String(name), {32, 32}, true);
-    for (const char* name : {"plaque_nouveau", "plaque_ajouter", "plaque_annuler", "plaque_effacer", "plaque_terminer"})
-      row(QLatin1String(name), {107, 37}, true);
+    for (const char* screen : {"depart", "affichage", "selections", "ajout", "aide"}) {
+      const layout::Form& form = layout::Form::of(QLatin1String(screen));
+      // The help's background is drawn a little larger than its panel, which cuts it off.
+      row(form.background(), form.background() == u"bg_aide" ? QSize(498, 374) : form.size(), false);
+      for (const layout::Control& control : form.controls())
+        if (control.kind == u"picture") row(control.picture, control.rect.size(), true);
+    }
+    // The frames of the heads' animation, at the size of the head at rest.
+    const QSize head = layout::Form::of(QStringLiteral("depart"))[u"bouton_farfelume_0"].rect.size();
+    for (int f = 1; f <= 35; ++f) row(QStringLiteral("tete_%1").arg(f, 2, 10, QLatin1Char('0')), head, true);
+    row(QStringLiteral("icone_programme"), {32, 32}, true);
   }
   void pictures() {
     QFETCH(QString, name);

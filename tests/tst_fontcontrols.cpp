@@ -1,6 +1,7 @@
 #include "core/context.h"
 #include "doubles.h"
 #include "screens/fontcontrols.h"
+#include "ui/layout.h"
 
 #include <QLabel>
 #include <QTemporaryDir>
@@ -46,7 +47,7 @@ class TestFontControls : public QObject {
     Context context(test.platform(), test.datas(), Collection());
     QWidget host;
     QLabel text(&host);
-    FontControls controls(host, context, text, QStringLiteral("fontes_abc"));
+    FontControls controls(host, context, text, layout::Form::of(QStringLiteral("affichage")));
     auto* nom_fonte = host.findChild<QLabel*>(QStringLiteral("nom_fonte"));
     const QFont ownFont = nom_fonte->font();
 

@@ -1,5 +1,6 @@
 #include "ui/clicklabel.h"
 
+#include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QMouseEvent>
@@ -62,6 +63,24 @@ ClickLabel* hotZone(QWidget* parent, const QString& objectName, const QRect& geo
   zone->setObjectName(objectName);
   zone->setGeometry(geometry);
   return zone;
+}
+
+ClickLabel* pictureButton(QWidget* parent, const layout::Control& control) {
+  ClickLabel* button = pictureButton(parent, control.name, control.rect.topLeft(), control.picture, control.toolTip);
+  if (!control.border.isEmpty()) button->setBorderColor(colour(control.border));
+  return button;
+}
+
+ClickLabel* caption(QWidget* parent, const layout::Control& control) {
+  auto* label = new ClickLabel(parent);
+  placeCaption(label, control);
+  if (!control.border.isEmpty()) label->setBorderColor(colour(control.border));
+  label->setBordered(control.bordered);
+  return label;
+}
+
+ClickLabel* hotZone(QWidget* parent, const layout::Control& control) {
+  return hotZone(parent, control.name, control.rect);
 }
 
 }  // namespace look

@@ -34,10 +34,20 @@ class ClickLabel : public QLabel {
   QColor borderColor_{Qt::black};
 };
 
+namespace layout {
+struct Control;
+}
+
 namespace look {
 // A picture that acts when clicked, at its place; no border at rest.
 ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position,
                           const QString& picture, const QString& toolTip = {});
 // An invisible click zone.
 ClickLabel* hotZone(QWidget* parent, const QString& objectName, const QRect& geometry);
+
+// The clickable controls of a layout table: a picture (with the colour of its press
+// border), a caption (with its border, shown at rest when "bordered"), a zone.
+ClickLabel* pictureButton(QWidget* parent, const layout::Control& control);
+ClickLabel* caption(QWidget* parent, const layout::Control& control);
+ClickLabel* hotZone(QWidget* parent, const layout::Control& control);
 }  // namespace look

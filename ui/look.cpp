@@ -1,6 +1,10 @@
 #include "ui/look.h"
 
+#include "ui/layout.h"
+
+#include <QApplication>
 #include <QFontDatabase>
+#include <QHash>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -35,18 +39,80 @@ void setTextColor(QWidget* widget, const QColor& color) {
   widget->setPalette(palette);
 }
 
-QLabel* label(QWidget* parent, const QString& objectName, const QRect& geometry, const QString& text,
-              const QFont& font, const QColor& color, Qt::Alignment alignment) {
-  auto* l = new QLabel(text, parent);
-  l->setObjectName(objectName);
-  l->setGeometry(geometry);
-  l->setFont(font);
-  l->setAlignment(alignment);
+QFont font(const layout::Control& control) { return font(pointSize(control.font), control.bold); }
+
+QColor colour(const QString& name) {
+  if (name == u"windowText") return QApplication::palette().color(QPalette::WindowText);
+  if (name == u"buttonText") return QApplication::palette().color(QPalette::ButtonText);
+  return QColor::fromString(name);
+}
+
+namespace {
+
+Qt::Alignment alignment(const QString& words) {
+  static const QHash<QString, Qt::Alignment> kWords{
+      {QStringLiteral("left"), Qt::AlignLeft},       {QStringLiteral("hcenter"), Qt::AlignHCenter},
+      {QStringLiteral("right"), Qt::AlignRight},     {QStringLiteral("top"), Qt::AlignTop},
+      {QStringLiteral("vcenter"), Qt::AlignVCenter}, {QStringLiteral("bottom"), Qt::AlignBottom},
+      {QStringLiteral("center"), Qt::AlignCenter}};
+  Qt::Alignment result;
+  for (const QString& word : words.split(u' ', Qt::SkipEmptyParts)) result |= kWords.value(word);
+  if (!(result & Qt::AlignHorizontal_Mask)) result |= Qt::AlignLeft;
+  if (!(result & Qt::AlignVertical_Mask)) result |= Qt::AlignTop;
+  return result;
+}
+
+}  // namespace
+
+void placeWidget(QWidget* widget, const layout::Control& control) {
+  widget->setObjectName(control.name);
+  widget->setGeometry(control.rect);
+  if (!control.font.isEmpty()) widget->setFont(font(control));
+  if (!control.colour.isEmpty()) setTextColor(widget, colour(control.colour));
+  if (!control.toolTip.isEmpty()) widget->setToolTip(control.toolTip);
+  if (control.hidden) widget->hide();
+}
+
+void placeCaption(QLabel* label, const layout::Control& control) {
+  placeWidget(label, control);
+  label->setTextFormat(Qt::PlainText);
+  label->setText(control.text);
+  label->setAlignment(alignment(control.align));
+  label->setWordWrap(control.wrap);
+  if (control.fit) fitToText(label);
+}
+
+QLabel* label(QWidget* parent, const layout::Control& control) {
+  auto* l = new QLabel(parent);
   l->setAttribute(Qt::WA_TranslucentBackground);
-  l->setAutoFillBackground(false);
-  l->setTextFormat(Qt::PlainText);
-  setTextColor(l, color);
+  if (control.picture.isEmpty()) {
+    placeCaption(l, control);
+  } else {
+    placeWidget(l, control);
+    placePicture(l, control.rect.topLeft(), control.picture);
+  }
+  if (control.bordered) {
+    l->setFrameStyle(QFrame::Box | QFrame::Plain);
+    l->setLineWidth(1);
+  }
   return l;
+}
+
+void fitToText(QLabel* label) {
+  const QSize text = label->sizeHint();
+  QRect box = label->geometry();
+  if (text.width() > box.width()) {
+    const int grow = text.width() - box.width();
+    const Qt::Alignment horizontal = label->alignment() & Qt::AlignHorizontal_Mask;
+    if (horizontal & Qt::AlignHCenter)
+      box.adjust(-grow / 2, 0, grow - grow / 2, 0);
+    else if (horizontal & Qt::AlignRight)
+      box.adjust(-grow, 0, 0, 0);
+    else
+      box.adjust(0, 0, grow, 0);
+  }
+  if (text.height() > box.height()) box.setHeight(text.height());
+  label->setGeometry(box);
 }
 
 QString shown(QString caption) { return caption.replace(u'\r', u'\n'); }

@@ -1,5 +1,6 @@
 #include "ui/panel.h"
 
+#include "ui/layout.h"
 #include "ui/look.h"
 
 #include <QEvent>
@@ -8,9 +9,9 @@
 #include <QScreen>
 #include <QStyle>
 
-Panel::Panel(QSize client, const QString& background, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(background)) {
-  setFixedSize(client);
+Panel::Panel(const layout::Form& form, QWidget* parent)
+    : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(form.background())) {
+  setFixedSize(form.size());
   setWindowTitle(QString());
 }
 

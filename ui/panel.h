@@ -4,15 +4,20 @@
 #include <QString>
 #include <QWidget>
 
-// A secondary screen: a frameless window of fixed size, filled by its background picture,
-// that opens centred on the screen over the start screen and stays above it (the start
-// screen is its parent). Each time it becomes the active window it runs `activated()`,
+namespace layout {
+class Form;
+}
+
+// A secondary screen: a frameless window of its table's size, filled by its background
+// picture, that opens centred on the screen over the start screen and stays above it (the
+// start screen is its parent). Each time it becomes the active window it runs `activated()`,
 // the screen's entry sequence, once.
 class Panel : public QWidget {
   Q_OBJECT
 
  public:
-  Panel(QSize client, const QString& background, QWidget* parent);
+  // The size and the background picture come from the screen's layout table.
+  Panel(const layout::Form& form, QWidget* parent);
 
   // Centred on the screen, shown and made the active window.
   void showCentred();

@@ -24,37 +24,38 @@ from xsession import Program, StepFailed, XSession, wait_until  # noqa: E402
 
 SCREEN = (1024, 768)
 
-# Places on the start screen (client pixels).
-START_SIZE = (800, 600)
+TREE = os.path.join(os.path.dirname(os.path.abspath(__file__)), os.pardir, os.pardir)
+
+
+def layout(screen):
+    """A screen's layout table (ui/layouts/<screen>.json): its size, and the place of each
+    of its controls by name (client pixels)."""
+    with open(os.path.join(TREE, "ui", "layouts", f"{screen}.json"), encoding="utf-8") as f:
+        table = json.load(f)
+    return tuple(table["size"]), {c["name"]: tuple(c["rect"]) for c in table["controls"]}
+
+
+def half_to_even(length):
+    half = length // 2
+    return half + 1 if length % 2 and half % 2 else half
+
+
+# Places on the start screen.
+START_SIZE, START = layout("depart")
 START_BACKGROUND = (30, 40)  # covered by no control
-HEADS = {0: (19, 84), 1: (19, 154), 2: (19, 224), 3: (19, 294), 4: (399, 84), 5: (399, 154), 6: (399, 224),
-         7: (399, 294), 8: (19, 364), 9: (399, 364)}
-TITLES = {5: (461, 159, 165, 41), 7: (461, 299, 181, 44), 8: (84, 369, 151, 35), 9: (461, 369, 271, 37)}
-COMMENTS = {5: (399, 199, 391, 30)}
-COUPER_SON = (7, 580, 12, 13)
-FIN = (673, 544, 104, 34)
+HEADS = {i: START[f"bouton_farfelume_{i}"] for i in range(10)}
+TITLES = {i: START[f"image_farfelume_{i}"] for i in range(10)}
+COMMENTS = {i: START[f"commentaire_{i}"] for i in range(10)}
+COUPER_SON = START["couper_son"]
+FIN = START["fin"]
 
-# The reading screens are 614 x 399 panels.
-PANEL = (614, 399)
-PANEL_CENTRE = (307, 200)  # halves rounded to the even neighbour
+# The reading screens are panels of one size; a point of each that no control covers.
+PANEL, READER = layout("affichage")
+PANEL_CENTRE = (half_to_even(PANEL[0]), half_to_even(PANEL[1]))
 RETURN_POINT = (400, 400)
-
-READER = {
-    "texte": (23, 108, 569, 135), "caption": (138, 298, 338, 13), "barre": (125, 270, 365, 26),
-    "selection": (210, 252, 12, 13), "nom_fonte": (165, 31, 285, 23),
-    "precedent": (89, 267, 32, 32), "suivant": (500, 269, 32, 32),
-    "numero": (319, 322, 36, 20), "atteindre": (367, 323, 73, 20),
-    "fonte_plus": (469, 25, 32, 32), "retour": (503, 354, 104, 38), "neutral": (40, 90),
-}
-SELECTIONS = {
-    "texte": (23, 108, 569, 135), "barre": (125, 270, 365, 26), "commentaire": (115, 354, 382, 42), "numero": (319, 322, 36, 20), "retour": (503, 354, 104, 38),
-    "neutral": (40, 90),
-}
-OWN = {
-    "texte": (42, 67, 531, 135), "caption": (138, 295, 338, 13),
-    "dernier": (533, 270, 32, 32), "nouveau": (27, 354, 107, 37), "ajouter": (142, 354, 107, 37),
-    "effacer": (372, 354, 107, 37), "retour": (503, 354, 107, 37), "neutral": (20, 240),
-}
+READER["neutral"] = (40, 90)
+SELECTIONS = layout("selections")[1] | {"neutral": (40, 90)}
+OWN = layout("ajout")[1] | {"neutral": (20, 240)}
 
 MODULE = 5
 MODULE_TITLE = "Le Farfelume de la Presse"
@@ -166,7 +167,7 @@ class Visit:
 
     def open_panel(self, entry, what, name=None):
         """Clicks a start-menu entry and waits for the panel it shows, held by the pointer."""
-        self.click(self.start, HEADS[entry] + (49, 46))
+        self.click(self.start, HEADS[entry])
         panel = self.x.wait_window(
             what, lambda w: (w.width, w.height) == PANEL and (name is None or w.name == name))
         return self.entered(panel, what)
@@ -245,7 +246,7 @@ class Visit:
         comment = COMMENTS[MODULE]
         self.x.move(*self.start.to_screen(*START_BACKGROUND))
         at_rest = self.settled(self.start, [comment])
-        head = HEADS[MODULE] + (49, 46)
+        head = HEADS[MODULE]
         head_at_rest = self.settled(self.start, [head])
         self.x.move(*self.start.to_screen(*centre(TITLES[MODULE])))
         self.changed(self.start, [comment], at_rest, "the comment of entry 5 to show under the pointer")
@@ -287,7 +288,7 @@ class Visit:
         # The progress bar stays out of the exact comparisons: it skips repainting changes
         # narrower than its chunk, so one step can leave it a pixel behind. It is read on
         # its own, where a move is wide enough.
-        view = [p["texte"], p["caption"], p["selection"]]
+        view = [p["texte_farfelume"], p["numero_betise"], p["selection"]]
         opening = self.settled(reader, view)
         self.shot("lecteur-presse")
 
@@ -333,7 +334,7 @@ class Visit:
 
         # Two steps on through the installed typefaces.
         for _ in range(2):
-            looks = [p["nom_fonte"], p["texte"]]
+            looks = [p["nom_fonte"], p["texte_farfelume"]]
             before = self.settled(reader, looks)
             self.click(reader, p["fonte_plus"], then=p["neutral"])
             after = self.changed(reader, looks, before, "the typeface to change after fonte_plus")
@@ -350,7 +351,7 @@ class Visit:
         self.click(reader, p["selection"], then=p["neutral"])
         ticked = self.changed(reader, [p["selection"]], at_marked[2:], "the mark box to be ticked")
         self.shot("lecteur-marque")
-        self.marked_in_reader = self.region(reader, p["texte"])
+        self.marked_in_reader = self.region(reader, p["texte_farfelume"])
         # The mark box hands the keyboard back to the number box: on to the next text.
         self.x.key("Right")
         after = moved(at_marked[:2] + ticked, f"text {self.marked + 1} after the Right key")
@@ -411,13 +412,13 @@ class Visit:
         p = SELECTIONS
         panel = self.open_panel(7, "the selections screen with the marked texts")
         # Its module line is checked later, against the search result of the same text.
-        self.marked_text = self.settled(panel, [p["texte"], p["commentaire"]])
+        self.marked_text = self.settled(panel, [p["texte_farfelume"], p["commentaire"]])
         self.check_bar(panel, p["barre"], 1, 1)
         self.shot("ma-selection")
         # The same text as the reader showed, in the same typeface: the dark pixels of the
         # letters agree (the two screens' backgrounds may differ).
         reader = self.marked_in_reader.mask(dark)
-        here = self.region(panel, p["texte"]).mask(dark)
+        here = self.region(panel, p["texte_farfelume"]).mask(dark)
         overlap = len(reader & here) / max(1, len(reader | here))
         self.check(len(reader) > 200 and overlap > 0.8,
                    f"the selections screen does not show the marked text (letters agree at {overlap:.0%})")
@@ -440,7 +441,7 @@ class Visit:
         p = SELECTIONS
         panel = self.entered(self.x.wait_window("the search results", lambda w: (w.width, w.height) == PANEL),
                              "the search results")
-        first = self.settled(panel, [p["texte"], p["commentaire"]])
+        first = self.settled(panel, [p["texte_farfelume"], p["commentaire"]])
         self.check_bar(panel, p["barre"], 1, len(hits))
         self.shot("resultats-recherche")
         self.say(f"searching {SEARCH_TYPED!r} shows the first of {len(hits)} results")
@@ -449,7 +450,7 @@ class Visit:
         position = hits.index((MODULE, self.marked)) + 1
         self.type_number(panel, p, position)
         self.x.key("Return")
-        self.same_as(panel, [p["texte"], p["commentaire"]], self.marked_text,
+        self.same_as(panel, [p["texte_farfelume"], p["commentaire"]], self.marked_text,
                      f"result {position} to show the marked text with its module line as \"Ma Sélection\" did")
         self.check_bar(panel, p["barre"], position, len(hits))
         self.shot("resultat-marque")
@@ -482,7 +483,7 @@ class Visit:
         before_file = self.program.read("44.bin")
         permanent = before_file.split(b"\r\n")[0]
         panel = self.open_panel(9, "the own-texts screen")
-        view = [p["texte"], p["caption"]]
+        view = [p["texte_farfelume"], p["numero_betise"]]
         opening = self.settled(panel, view)
         self.shot("propres-betises")
 

@@ -1,10 +1,16 @@
 // Screen mock-ups for checking the artwork by eye: each background with the
-// screen's controls and sample texts at their places, plus contact sheets of
-// the heads, icons, lettering and plates. Hot zones over painted plates are
-// outlined in dotted red so their fit can be checked.
+// screen's controls at the places of its layout table (ui/layouts), showing sample
+// texts, plus contact sheets of the heads, icons, lettering and plates. Hot zones
+// over painted plates are outlined in dotted red so their fit can be checked.
 #include "scenery.h"
 
+#include "collection/catalogue.h"
+#include "ui/layout.h"
+#include "ui/look.h"
+
 #include <QDir>
+#include <QHash>
+#include <QSet>
 #include <QImageReader>
 
 #include <cstdio>
@@ -100,148 +106,119 @@ const QString sample = QString::fromUtf8(
     "Un élève, interrogé sur les volcans : « Quand un volcan se réveille, il faut vite lui préparer son café, "
     "sinon il fait éruption. » Son voisin ajoute que la lave, ça tache.");
 
-bool startScreen(const QString& dir, const QString& out, double s, bool comments)
+// What a screen shows while it is used, where its table gives the text it holds at first.
+struct Showing {
+    QHash<QString, QString> texts;
+    QSet<QString> ticked;      // check boxes
+    QSet<QString> shown;       // controls hidden at first
+    QHash<QString, QString> pictures;
+    double progress = 0.37;
+};
+
+QColor colourOf(const QString& name)
 {
-    Mock m(dir, QStringLiteral("bg_depart"), QSize(800, 600), s);
-    m.picture(QStringLiteral("titre_programme"), 161, 11);
-    struct E { int hx, hy, tx, ty; QRectF com; const char* text; };
-    const E e[] = {
-        {19, 84, 84, 89, {19, 129, 375, 30}, "Si nos enseignants divaguent parfois, que dire de leurs élèves ?\nLeurs connaissances sont ici très ... personnelles !"},
-        {19, 154, 84, 159, {19, 199, 375, 30}, "Nos enseignants ont le sens de l'humour ...\nCertains se sont déchaînés pour notre plus grand bonheur !"},
-        {19, 224, 84, 229, {19, 269, 375, 30}, "Militaires, policiers, douaniers ... une véritable armée du rire !\nPensez-y la prochaine fois que vous les croiserez !"},
-        {19, 294, 84, 299, {19, 339, 375, 40}, "Médecins, vétérinaires... n'assument pas toujours leurs propos ! Mais ... le rire n'est-il pas le meilleur des remèdes ?"},
-        {399, 84, 461, 89, {399, 129, 391, 30}, "Ah ... Fisc, Sécurité Sociale, Assurances... quelle poésie ...\nEn attente de régularisation de votre dossier, lisez donc leur prose !"},
-        {399, 154, 461, 159, {399, 199, 391, 30}, "Les nouvelles ne sont pas toujours très fraîches !\nLes titres et commentaires des journaux nous laissent dubitatifs..."},
-        {399, 224, 461, 229, {399, 269, 391, 30}, "Entretiens d'embauche, modes d'emploi, procès, mots d'excuse...\nUn florilège de sourires pêle-mêle !"},
-        {399, 294, 461, 299, {399, 339, 391, 30}, "Les bêtises que vous avez sélectionnées dans les différents farfelumes."},
-        {19, 364, 84, 369, {19, 409, 391, 30}, "Rechercher un mot ou une phrase dans l'ensemble des modules."},
-        {399, 364, 461, 369, {399, 409, 391, 30}, "Vous pouvez ajouter ou effacer vos propres textes dans ce module."},
-    };
-    for (int i = 0; i < 10; ++i) {
-        m.picture(comments && i == 4 ? QStringLiteral("tete_27") : QStringLiteral("tete_01"), e[i].hx, e[i].hy);
-        m.picture(QStringLiteral("menu_%1").arg(i), e[i].tx, e[i].ty);
+    // The system's own colours of text, as a desktop usually has them.
+    if (name == QLatin1String("windowText") || name == QLatin1String("buttonText"))
+        return Qt::black;
+    return QColor::fromString(name);
+}
+
+int alignmentOf(const QString& words)
+{
+    int h = Qt::AlignLeft, v = Qt::AlignTop;
+    for (const QString& w : words.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        if (w == QLatin1String("center"))
+            h = Qt::AlignHCenter, v = Qt::AlignVCenter;
+        else if (w == QLatin1String("hcenter"))
+            h = Qt::AlignHCenter;
+        else if (w == QLatin1String("right"))
+            h = Qt::AlignRight;
+        else if (w == QLatin1String("vcenter"))
+            v = Qt::AlignVCenter;
     }
-    if (comments)
-        for (const E& x : e)
-            m.text(x.com, QString::fromUtf8(x.text), 11, true, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    m.picture(QStringLiteral("titre_la_selection"), 226, 428);
-    m.picture(QStringLiteral("titre_du_jour"), 427, 429);
-    m.text(QRectF(131, 469, 539, 128),
-           sample + QString::fromUtf8("\n\n(choisie aujourd'hui dans le Farfelume des Elèves)"), 13, true, QColor(255, 255, 0),
-           Qt::AlignHCenter | Qt::AlignTop);
-    m.picture(QStringLiteral("aide"), 52, 541);
-    m.check(7, 580, false);
-    m.text(QRectF(22, 580, 107, 13), QStringLiteral("Supprimer les sons"), 11, true, QColor(255, 255, 0));
-    m.zone(QRectF(673, 544, 104, 34));
+    return h | v;
+}
+
+// A control as the screen draws it, from its layout table.
+void draw(Mock& m, const layout::Control& c, const Showing& showing)
+{
+    if (c.hidden && !showing.shown.contains(c.name))
+        return;
+    const QString text = showing.texts.value(c.name, c.text);
+    // The program's typeface in points, drawn here in pixels at 96 dots per inch.
+    const double px = look::pointSize(c.font) * 96 / 72;
+    if (c.kind == QLatin1String("picture")) {
+        m.picture(showing.pictures.value(c.name, c.picture), c.rect.x(), c.rect.y());
+    } else if (c.kind == QLatin1String("label")) {
+        if (!c.border.isEmpty() && c.bordered)
+            m.border(c.rect, colourOf(c.border));
+        else if (c.bordered)
+            m.border(c.rect, colourOf(c.colour));
+        m.text(c.rect, text, px, c.bold, colourOf(c.colour), alignmentOf(c.align));
+    } else if (c.kind == QLatin1String("zone")) {
+        m.zone(c.rect);
+    } else if (c.kind == QLatin1String("outline")) {
+        m.border(c.rect, colourOf(c.colour));
+    } else if (c.kind == QLatin1String("check")) {
+        m.check(c.rect.x(), c.rect.y(), showing.ticked.contains(c.name));
+    } else if (c.kind == QLatin1String("line") || c.kind == QLatin1String("edit")) {
+        m.field(c.rect, text, c.colour.isEmpty() ? QColor(Qt::black) : colourOf(c.colour), c.bold);
+    } else if (c.kind == QLatin1String("bar")) {
+        m.bar(c.rect, showing.progress);
+    }
+}
+
+bool drawScreen(const QString& dir, const QString& screen, double scale, const Showing& showing, const QString& out)
+{
+    const layout::Form& form = layout::Form::of(screen);
+    Mock m(dir, form.background(), form.size(), scale);
+    for (const layout::Control& c : form.controls())
+        draw(m, c, showing);
     return m.save(out);
 }
 
-void readingControls(Mock& m, bool reader)
+Showing startShowing(bool comments)
 {
-    const QColor yellow(255, 255, 0), cyan(128, 255, 255), pink(255, 128, 255);
-    m.text(QRectF(104, 3, 407, 12), QString::fromUtf8("Choisissez ci-dessous la forme d'écriture souhaitée pour le texte"), 11,
-           false, yellow, Qt::AlignHCenter | Qt::AlignTop);
-    m.border(QRectF(96, 18, 423, 55), pink);
-    const QString fonts = reader ? QStringLiteral("fontes_abc") : QStringLiteral("fontes_carte");
-    m.picture(fonts, 111, 25);
-    m.picture(fonts, 469, 25);
-    m.text(QRectF(165, 31, 285, 23), QStringLiteral("Nom de la fonte"), 16, true, cyan, Qt::AlignHCenter | Qt::AlignTop);
-    m.text(QRectF(99, 59, 84, 13), QString::fromUtf8("Fonte précédente"), 11, false, yellow);
-    m.text(QRectF(211, 59, 192, 13), QStringLiteral("Cliquez ici pour retrouver une fonte lisible"), 11, false, yellow,
-           Qt::AlignHCenter | Qt::AlignTop);
-    m.text(QRectF(445, 59, 70, 13), QStringLiteral("Fonte suivante"), 11, false, yellow);
-    m.border(QRectF(16, 106, 582, reader ? 139 : 140));
-    m.text(QRectF(23, 108, 569, 135), sample, 16, true, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-    if (reader) {
-        m.check(210, 252, true);
-        m.text(QRectF(228, 252, 159, 13), QString::fromUtf8("Ajouter cette bêtise à sa sélection"), 11, false, Qt::white);
+    Showing s;
+    s.texts[QStringLiteral("label_betise_du_jour")] =
+        sample + QString::fromUtf8("\n\n(choisie aujourd'hui dans le Farfelume des Elèves)");
+    if (comments) {
+        for (int i = 0; i < 10; ++i) {
+            const QString name = QStringLiteral("commentaire_%1").arg(i);
+            s.shown.insert(name);
+            s.texts[name] = catalogue::menuComment(i).replace(QChar(catalogue::kLineBreak), QLatin1Char('\n'));
+        }
+        s.pictures[QStringLiteral("bouton_farfelume_4")] = QStringLiteral("tete_27");
     }
-    m.picture(QStringLiteral("main_haut"), 52, 268);
-    m.picture(QStringLiteral("main_gauche"), 89, 267);
-    m.bar(QRectF(125, 270, 365, 26), 0.37);
-    m.picture(QStringLiteral("main_droite"), 500, 269);
-    m.picture(QStringLiteral("main_bas"), 536, 273);
-    m.text(QRectF(138, 298, 338, 13), QString::fromUtf8("Bêtise n° 17 sur 273"), 11, false, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    if (reader)
-        m.text(QRectF(174, 324, 139, 13), QString::fromUtf8("Atteindre la bêtise n° -->"), 11, true, Qt::white);
-    else
-        m.text(QRectF(159, 324, 156, 13), QString::fromUtf8("Atteindre la sélection n° -->"), 11, true, Qt::white);
-    m.field(QRectF(319, 322, 36, 20));
-    m.border(QRectF(367, 323, 73, 20), Qt::black);
-    m.text(QRectF(367, 326, 73, 17), QStringLiteral("Atteindre"), 11, true, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    if (reader) {
-        m.picture(QStringLiteral("aide"), 21, 349);
-        m.text(QRectF(116, 365, 382, 36), QString::fromUtf8("Le Farfelume des Elèves"), 16, true, Qt::white,
-               Qt::AlignHCenter | Qt::AlignTop);
-    } else {
-        m.text(QRectF(115, 354, 382, 42), QString::fromUtf8("Bêtise extraite du\nFarfelume de l'Administration"), 16, true,
-               Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    }
-    m.zone(QRectF(503, 354, 104, 38));
+    return s;
 }
 
-bool ownScreen(const QString& dir, const QString& out, double s)
+Showing readingShowing(bool reader)
 {
-    Mock m(dir, QStringLiteral("bg_ajout"), QSize(614, 399), s);
-    m.field(QRectF(42, 67, 531, 135), QStringLiteral("Entrez ici votre texte.\n") + sample, QColor(0, 0, 0), true);
-    m.picture(QStringLiteral("menu_9"), 172, 216);
-    m.picture(QStringLiteral("main_haut"), 49, 265);
-    m.picture(QStringLiteral("main_gauche"), 86, 264);
-    m.bar(QRectF(125, 267, 365, 26), 0.6);
-    m.picture(QStringLiteral("main_droite"), 497, 266);
-    m.picture(QStringLiteral("main_bas"), 533, 270);
-    m.text(QRectF(138, 295, 338, 13), QString::fromUtf8("Bêtise n° 3 sur 5"), 11, false, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    m.text(QRectF(174, 321, 139, 13), QString::fromUtf8("Atteindre la bêtise n° -->"), 11, true, Qt::white);
-    m.field(QRectF(319, 319, 36, 20));
-    m.border(QRectF(367, 320, 73, 20), Qt::black);
-    m.text(QRectF(367, 323, 73, 17), QStringLiteral("Atteindre"), 11, true, Qt::white, Qt::AlignHCenter | Qt::AlignTop);
-    m.picture(QStringLiteral("plaque_nouveau"), 27, 354);
-    m.picture(QStringLiteral("plaque_ajouter"), 142, 354);
-    m.picture(QStringLiteral("plaque_annuler"), 257, 354);
-    m.picture(QStringLiteral("plaque_effacer"), 372, 354);
-    m.picture(QStringLiteral("plaque_terminer"), 503, 354);
-    return m.save(out);
+    Showing s;
+    s.texts[QStringLiteral("texte_farfelume")] = sample;
+    s.texts[QStringLiteral("numero_betise")] = QString::fromUtf8("17ème bêtise sur 273");
+    s.texts[QStringLiteral("commentaire")] = reader ? QString::fromUtf8("Le Farfelume des Elèves")
+                                                    : QString::fromUtf8("Bêtise extraite du\nFarfelume de l'Administration");
+    s.ticked.insert(QStringLiteral("selection"));
+    return s;
 }
 
-bool helpScreen(const QString& dir, const QString& out, double s)
+Showing ownShowing()
 {
-    Mock m(dir, QStringLiteral("bg_aide"), QSize(497, 372), s);
-    const QColor brown(192, 64, 0);
-    m.text(QRectF(33, 39, 431, 16), QStringLiteral("Quelques remarques afin de faciliter la consultation des textes"), 13, true,
-           brown, Qt::AlignHCenter | Qt::AlignTop);
-    m.picture(QStringLiteral("main_gauche"), 6, 70);
-    m.picture(QStringLiteral("main_droite"), 41, 70);
-    m.text(QRectF(79, 62, 406, 68),
-           QString::fromUtf8("Un clic gauche (ou l'utilisation des flèches gauche et droite du clavier) sur l'un de ces boutons dans la "
-                             "page de consultation permet d'accéder au texte suivant ou précédent. Un clic droit (ou l'utilisation des "
-                             "flèches haut et bas) permet de se déplacer par sauts de dix textes en avant ou en arrière."),
-           11, true, Qt::black);
-    m.picture(QStringLiteral("main_haut"), 9, 134);
-    m.picture(QStringLiteral("main_bas"), 37, 134);
-    m.text(QRectF(78, 132, 406, 45),
-           QString::fromUtf8("Un clic (ou l'utilisation des touches DEBUT ou FIN du clavier) sur l'un de ces boutons dans la page de "
-                             "consultation permet d'atteindre le premier ou le dernier texte à consulter."),
-           11, true, Qt::black);
-    m.check(7, 194, true);
-    m.text(QRectF(23, 194, 124, 13), QString::fromUtf8("Ajouter à sa sélection"), 11, true, brown);
-    m.text(QRectF(153, 181, 333, 43),
-           QString::fromUtf8("Utilisez cette case pour ajouter le texte en cours à votre sélection. Seuls les textes sélectionnés "
-                             "apparaitront lorsque vous consulterez vos sélections."),
-           11, true, Qt::black);
-    m.text(QRectF(22, 245, 141, 13), QString::fromUtf8("Atteindre la bêtise N° -->"), 11, true, brown, Qt::AlignRight | Qt::AlignTop);
-    m.field(QRectF(163, 241, 36, 20), QStringLiteral("17"), brown, true);
-    m.border(QRectF(211, 242, 73, 20), Qt::black);
-    m.text(QRectF(211, 245, 73, 17), QStringLiteral("Atteindre"), 11, true, brown, Qt::AlignHCenter | Qt::AlignTop);
-    m.text(QRectF(288, 225, 194, 66),
-           QString::fromUtf8("Entrez le numéro du texte à atteindre dans la case prévue à cet effet puis cliquez sur le bouton "
-                             "'Atteindre' (ou appuyez sur la touche Entrée)."),
-           11, true, Qt::black);
-    m.text(QRectF(8, 310, 481, 27),
-           QString::fromUtf8("Dans le module d'ajout de vos propres textes, utilisez les divers boutons disponibles après avoir "
-                             "entré un titre et un texte."),
-           11, true, Qt::black);
-    m.text(QRectF(212, 348, 74, 17), QStringLiteral("RETOUR"), 11, true, Qt::black, Qt::AlignHCenter | Qt::AlignTop);
-    return m.save(out);
+    Showing s;
+    s.texts[QStringLiteral("texte_farfelume")] = QStringLiteral("Entrez ici votre texte.\n") + sample;
+    s.texts[QStringLiteral("numero_betise")] = QString::fromUtf8(" 3ème bêtise sur 5");
+    s.progress = 0.6;
+    return s;
+}
+
+Showing helpShowing()
+{
+    Showing s;
+    s.texts[QStringLiteral("pp")] = QStringLiteral("17");
+    s.ticked.insert(QStringLiteral("io"));
+    return s;
 }
 
 bool headSheet(const QString& dir, const QString& out)
@@ -320,26 +297,14 @@ bool writePreviews(const QString& dir, const QString& out)
     QDir().mkpath(out);
     auto path = [&](const char* n) { return QDir(out).filePath(QString::fromLatin1(n)); };
     bool ok = true;
-    ok &= startScreen(dir, path("depart.png"), 1, false);
-    ok &= startScreen(dir, path("depart_comments.png"), 1, true);
-    ok &= startScreen(dir, path("depart@2x.png"), 2, true);
-    {
-        Mock m(dir, QStringLiteral("bg_affichage"), QSize(614, 399), 1);
-        readingControls(m, true);
-        ok &= m.save(path("affichage.png"));
-    }
-    {
-        Mock m(dir, QStringLiteral("bg_selections"), QSize(614, 399), 1);
-        readingControls(m, false);
-        ok &= m.save(path("selections.png"));
-    }
-    {
-        Mock m(dir, QStringLiteral("bg_affichage"), QSize(614, 399), 2);
-        readingControls(m, true);
-        ok &= m.save(path("affichage@2x.png"));
-    }
-    ok &= ownScreen(dir, path("ajout.png"), 1);
-    ok &= helpScreen(dir, path("aide.png"), 1);
+    ok &= drawScreen(dir, QStringLiteral("depart"), 1, startShowing(false), path("depart.png"));
+    ok &= drawScreen(dir, QStringLiteral("depart"), 1, startShowing(true), path("depart_comments.png"));
+    ok &= drawScreen(dir, QStringLiteral("depart"), 2, startShowing(true), path("depart@2x.png"));
+    ok &= drawScreen(dir, QStringLiteral("affichage"), 1, readingShowing(true), path("affichage.png"));
+    ok &= drawScreen(dir, QStringLiteral("selections"), 1, readingShowing(false), path("selections.png"));
+    ok &= drawScreen(dir, QStringLiteral("affichage"), 2, readingShowing(true), path("affichage@2x.png"));
+    ok &= drawScreen(dir, QStringLiteral("ajout"), 1, ownShowing(), path("ajout.png"));
+    ok &= drawScreen(dir, QStringLiteral("aide"), 1, helpShowing(), path("aide.png"));
     ok &= headSheet(dir, path("tetes.png"));
     ok &= pictureSheet(dir, path("images.png"));
     std::printf("previews in %s\n", qPrintable(out));
