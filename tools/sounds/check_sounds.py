@@ -3,26 +3,32 @@
 
     /usr/bin/python3 check_sounds.py DIR [SPECTRODIR]
 
-For each of 1.fmu .. 42.fmu: the 44-byte canonical RIFF WAVE header
-(PCM 16-bit mono 22050 Hz, "data" at offset 36, sizes matching the file),
-the length (clicks 1..10: 30-200 ms, background 11..42: 1-5 s), the peak
-(at most -1 dBFS, no full-scale sample), a first and a last sample near
-zero (faded ends, no crack), and what sox reads in it (sox --i, sox -n stats).  The folder
-must stay under 6 MB.  With SPECTRODIR, a spectrogram N.png of every file is
-written there.  Exits with status 1 if anything is wrong.
+The rules are those of rules.json beside this script, which the program's test of its
+sounds (tests/tst_soundfiles.cpp) reads too. For each of 1.fmu .. 42.fmu: the 44-byte
+canonical RIFF WAVE header ("data" at offset 36, sizes matching the file) of the format
+the rules give, the length of a click or of a background sound, the peak, a first and a
+last sample near zero (faded ends, no crack), and what sox reads in it (sox --i,
+sox -n stats). The clicks must stand a little above the background sounds, and the folder
+must stay small. With SPECTRODIR, a spectrogram N.png of every file is written there.
+Exits with status 1 if anything is wrong.
 """
 
 import array
+import json
 import math
 import os
 import struct
 import subprocess
 import sys
 
-RATE = 22050
-MAX_TOTAL = 6_000_000
-MAX_PEAK_DB = -1.0
-EDGE_DB = -50.0
+with open(os.path.join(os.path.dirname(os.path.abspath(__file__)), "rules.json"), encoding="utf-8") as rules_file:
+    RULES = json.load(rules_file)
+RATE = RULES["sampleRate"]
+CHANNELS = RULES["channels"]
+BITS = RULES["bitsPerSample"]
+FRAME_BYTES = CHANNELS * BITS // 8
+LAST_CLICK = RULES["clicks"]["last"]
+LAST_SOUND = RULES["background"]["last"]
 
 
 def db(v):
@@ -36,10 +42,26 @@ def header_faults(data):
      align, bits, data_id, data_size) = struct.unpack("<4sI4s4sIHHIIHH4sI", data[:44])
     want = [(riff, b"RIFF", "RIFF id"), (riff_size, len(data) - 8, "RIFF size"),
             (wave, b"WAVE", "WAVE id"), (fmt, b"fmt ", "fmt id"), (fmt_size, 16, "fmt size"),
-            (audio_format, 1, "audio format"), (channels, 1, "channels"), (rate, RATE, "sample rate"),
-            (byte_rate, RATE * 2, "byte rate"), (align, 2, "block align"), (bits, 16, "bits"),
+            (audio_format, RULES["format"], "audio format"), (channels, CHANNELS, "channels"),
+            (rate, RATE, "sample rate"), (byte_rate, RATE * FRAME_BYTES, "byte rate"),
+            (align, FRAME_BYTES, "block align"), (bits, BITS, "bits"),
             (data_id, b"data", "data id at 36"), (data_size, len(data) - 44, "data size")]
     return ["%s is %r, not %r" % (name, got, exp) for got, exp, name in want if got != exp]
+
+
+def loudness(pcm):
+    """The power of the loudest 50 ms, in dB below full scale."""
+    window = min(RATE // 20, len(pcm))
+    power = sum(float(v) * v for v in pcm[:window])
+    loudest = power
+    for i in range(window, len(pcm)):
+        power += float(pcm[i]) * pcm[i] - float(pcm[i - window]) * pcm[i - window]
+        loudest = max(loudest, power)
+    return 10 * math.log10(loudest / window / (32768.0 * 32768.0) + 1e-12)
+
+
+def median(values):
+    return sorted(values)[len(values) // 2]
 
 
 def sox_info(path):
@@ -77,8 +99,9 @@ def main(argv):
         os.makedirs(spectro, exist_ok=True)
     faults = []
     total = 0
+    levels = {"clicks": [], "background": []}
     print("%-7s %8s %9s %8s %7s  %s" % ("file", "length", "peak dB", "RMS dB", "bytes", "what it is"))
-    for number in range(1, 43):
+    for number in range(1, LAST_SOUND + 1):
         name = "%d.fmu" % number
         path = os.path.join(folder, name)
         if not os.path.isfile(path):
@@ -97,17 +120,17 @@ def main(argv):
         n = len(pcm)
         seconds = n / RATE
         top = max(abs(v) for v in pcm) / 32768.0
-        lo, hi = (0.03, 0.2) if number <= 10 else (1.0, 5.0)
+        kind = "clicks" if number <= LAST_CLICK else "background"
+        lo, hi = RULES[kind]["minMs"] / 1000, RULES[kind]["maxMs"] / 1000
         if not lo <= seconds <= hi:
             faults.append("%s: lasts %.3f s, not %g..%g s" % (name, seconds, lo, hi))
-        if db(top) > MAX_PEAK_DB:
-            faults.append("%s: peak %.2f dBFS above %.0f dBFS" % (name, db(top), MAX_PEAK_DB))
-        if any(v in (32767, -32768) for v in pcm):
-            faults.append(name + ": clipped samples")
+        if db(top) > RULES["maxPeakDb"]:
+            faults.append("%s: peak %.2f dBFS above %g dBFS" % (name, db(top), RULES["maxPeakDb"]))
         for where, sample in (("start", pcm[0]), ("end", pcm[-1])):
             level = db(abs(sample) / 32768.0)
-            if level > EDGE_DB:
+            if level > RULES["maxEdgeDb"]:
                 faults.append("%s: %s not faded (%.1f dBFS)" % (name, where, level))
+        levels[kind].append(loudness(pcm))
         sox = sox_info(path)
         if (sox.get("Channels") != "1" or sox.get("Sample Rate") != str(RATE)
                 or sox.get("Precision") != "16-bit"
@@ -125,12 +148,17 @@ def main(argv):
         if spectro:
             subprocess.run(["sox", path, "-n", "spectrogram", "-x", "700", "-y", "200", "-z", "90",
                             "-t", name, "-o", os.path.join(spectro, "%d.png" % number)], check=True)
-    print("total %d bytes (%.2f MB) in 42 files" % (total, total / 1e6))
-    if total >= MAX_TOTAL:
-        faults.append("the sounds take %d bytes, not under %d" % (total, MAX_TOTAL))
+    print("total %d bytes (%.2f MB) in %d files" % (total, total / 1e6, LAST_SOUND))
+    if total >= RULES["maxTotalBytes"]:
+        faults.append("the sounds take %d bytes, not under %d" % (total, RULES["maxTotalBytes"]))
+    if levels["clicks"] and levels["background"]:
+        gap = median(levels["clicks"]) - median(levels["background"])
+        low, high = RULES["clicksAboveBackgroundDb"]
+        if not low <= gap <= high:
+            faults.append("the clicks stand %.1f dB above the background sounds, not %g..%g" % (gap, low, high))
     for f in faults:
         print("FAULT " + f)
-    print("all 42 sound files are well-formed" if not faults else "%d fault(s)" % len(faults))
+    print("all %d sound files are well-formed" % LAST_SOUND if not faults else "%d fault(s)" % len(faults))
     return 1 if faults else 0
 
 
