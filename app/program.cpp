@@ -7,6 +7,7 @@
 #include "collection/datalocation.h"
 #include "core/context.h"
 #include "screens/depart.h"
+#include "ui/accessibility.h"
 #include "ui/firstpaint.h"
 #include "ui/look.h"
 
@@ -20,6 +21,7 @@ int run(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
   look::installFontSubstitutes();
+  accessibility::install();
 
   ScreenDisplayInfo display;
   MessageBoxDialogs dialogs;

@@ -37,15 +37,6 @@ class ClockRandom final : public Random {
   std::uniform_real_distribution<double> unit_{0.0, 1.0};
 };
 
-// Plays nothing and is always at end: what the player is without any audio output.
-class SilentAudio final : public AudioBackend {
- public:
-  void close() override {}
-  void open(const QString&) override {}
-  void play() override {}
-  bool atEnd() const override { return true; }
-};
-
 // Moves the pointer with the toolkit and holds it with the toolkit's own pointer grab,
 // where the platform has no pointer confinement of its own.
 class DesktopPointer final : public PointerService {

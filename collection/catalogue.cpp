@@ -6,22 +6,21 @@ namespace catalogue {
 namespace {
 
 struct ModuleRow {
-  int texts;
   const char16_t* title;
   const char16_t* dayPhrase;
   const char16_t* extractedFrom;
 };
 
 constexpr std::array<ModuleRow, kModuleCount> kModules{{
-    {273, u"Le Farfelume des Elèves", u"le Farfelume des Elèves", u"Farfelume des Eleves"},
-    {182, u"Le Farfelume des Enseignants", u"le Farfelume des Enseignants", u"Farfelume des Enseignants"},
-    {183, u"Le Farfelume de l'Uniforme", u"le Farfelume de l'Uniforme", u"Farfelume de l'Uniforme"},
-    {167, u"Le Farfelume des Blouses Blanches", u"le Farfelume en Blouse Blanche",
+    {u"Le Farfelume des Elèves", u"le Farfelume des Elèves", u"Farfelume des Eleves"},
+    {u"Le Farfelume des Enseignants", u"le Farfelume des Enseignants", u"Farfelume des Enseignants"},
+    {u"Le Farfelume de l'Uniforme", u"le Farfelume de l'Uniforme", u"Farfelume de l'Uniforme"},
+    {u"Le Farfelume des Blouses Blanches", u"le Farfelume en Blouse Blanche",
      u"Farfelume des Blouses Blanches"},
-    {426, u"Le Farfelume de l'Administration", u"le Farfelume Administratif",
+    {u"Le Farfelume de l'Administration", u"le Farfelume Administratif",
      u"Farfelume de l'Administration"},
-    {238, u"Le Farfelume de la Presse", u"le Farfelume de la Presse", u"Farfelume de la Presse"},
-    {185, u"Le Farfelume Divers", u"le Farfelume Divers", u"Farfelume Divers"},
+    {u"Le Farfelume de la Presse", u"le Farfelume de la Presse", u"Farfelume de la Presse"},
+    {u"Le Farfelume Divers", u"le Farfelume Divers", u"Farfelume Divers"},
 }};
 
 constexpr std::array<const char16_t*, kMenuEntryCount> kComments{{
@@ -51,7 +50,6 @@ const ModuleRow& row(int module) { return kModules.at(static_cast<std::size_t>(m
 QString moduleTitle(int module) { return QString::fromUtf16(row(module).title); }
 QString dayPhrase(int module) { return QString::fromUtf16(row(module).dayPhrase); }
 QString extractedFromTitle(int module) { return QString::fromUtf16(row(module).extractedFrom); }
-int textCount(int module) { return row(module).texts; }
 
 QChar moduleDigit(int module) {
   Q_ASSERT(module >= 0 && module < kModuleCount);

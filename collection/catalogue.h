@@ -22,8 +22,6 @@ QString moduleTitle(int module);
 QString dayPhrase(int module);
 // Name shown on the selections screen under "Bêtise extraite du"; it has no article.
 QString extractedFromTitle(int module);
-// Number of texts the collection delivers for a module.
-int textCount(int module);
 
 // The one-character tag of a module, "0".."6".
 QChar moduleDigit(int module);

@@ -10,18 +10,10 @@ namespace datalocation {
 
 bool mayWrite(const QString& path) { return QFileInfo(path).isWritable(); }
 
-QStringList storedFileNames() {
-  QStringList names;
-  for (int module = 0; module <= 6; ++module) names.append(QString::number(module) + QStringLiteral(".bin"));
-  names.append(QStringLiteral("8.bin"));
-  names.append(QStringLiteral("44.bin"));
-  return names;
-}
-
 bool usableInPlace(const QString& installed, const WritableCheck& writable) {
   if (!QFileInfo(installed).isDir() || !writable(installed)) return false;
   const QDir dir(installed);
-  for (const QString& name : storedFileNames()) {
+  for (const QString& name : DataFolder::storedFileNames()) {
     const QString path = dir.filePath(name);
     if (QFileInfo::exists(path) && !writable(path)) return false;
   }
@@ -36,7 +28,7 @@ void fillPerUser(const QString& installed, const QString& perUser) {
              qUtf8Printable(QDir::toNativeSeparators(perUser)));
     return;
   }
-  for (const QString& name : storedFileNames()) {
+  for (const QString& name : DataFolder::storedFileNames()) {
     const QString from = QDir(installed).filePath(name);
     const QString to = QDir(perUser).filePath(name);
     if (QFileInfo::exists(to) || !QFileInfo::exists(from)) continue;

@@ -20,12 +20,9 @@ namespace datalocation {
 using WritableCheck = std::function<bool(const QString& path)>;
 bool mayWrite(const QString& path);
 
-// The names of the stored files: the marks 0.bin to 6.bin, the preferences 8.bin and the
-// own texts 44.bin. The sounds are never copied.
-QStringList storedFileNames();
-
-// True when the stored files can stay in `installed`: the folder can be written, and so
-// can each stored file already in it.
+// True when the stored files (DataFolder::storedFileNames(); the sounds are never copied)
+// can stay in `installed`: the folder can be written, and so can each stored file already
+// in it.
 bool usableInPlace(const QString& installed, const WritableCheck& writable = mayWrite);
 
 // The data folder for a program whose datas folder is `installed`: that folder itself when

@@ -1,6 +1,7 @@
 #include "core/gathering.h"
 
 #include "core/routines.h"
+#include "core/spaces.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
@@ -24,16 +25,9 @@ QStringList gatherMarks(const Collection& collection, const DataFolder& datas, R
 }
 
 std::optional<QString> searchTerm(const QString& answer) {
-  qsizetype first = 0;
-  qsizetype last = answer.size();
-  while (first < last && answer[first] == u' ') ++first;
-  while (last > first && answer[last - 1] == u' ') --last;
-  if (first == last) return std::nullopt;
-  return answer.sliced(first, last - first).toLower();
-}
-
-QStringList search(const Collection& collection, const QString& term) {
-  return SearchTexts(collection).find(term);
+  const QStringView term = trimSpaces(answer);
+  if (term.isEmpty()) return std::nullopt;
+  return term.toString().toLower();
 }
 
 namespace {

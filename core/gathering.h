@@ -26,9 +26,6 @@ QStringList gatherMarks(const Collection& collection, const DataFolder& datas, R
 // The search text, spaces (and only spaces) trimmed from both ends, in lower case; none
 // when nothing is left.
 std::optional<QString> searchTerm(const QString& answer);
-// Every text whose lower-case form contains `term`, once each. The comparison ignores
-// case but not accents.
-QStringList search(const Collection& collection, const QString& term);
 
 // The texts as the search reads them, prepared once: each text's lower-case form and the
 // entry the text adds to the gathered list. The collection never changes after start-up,

@@ -73,7 +73,6 @@ class Navigation {
   Navigation(NavigationPolicy policy, Routines& routines, NavigationFeedback& feedback);
 
   void setDisplay(std::function<void()> display) { display_ = std::move(display); }
-  const NavigationPolicy& policy() const { return policy_; }
 
   // N, which the screen also keeps in `nombre_betises`.
   void setCount(int count) { count_ = count; }

@@ -2,6 +2,7 @@
 
 #include "collection/cp1252.h"
 #include "collection/owntextsfile.h"
+#include "core/spaces.h"
 
 QString OwnTextsModel::keptText(const QString& typed) {
   QString text;
@@ -15,11 +16,7 @@ QString OwnTextsModel::keptText(const QString& typed) {
       text.append(c);
     }
   }
-  qsizetype first = 0;
-  qsizetype last = text.size();
-  while (first < last && text[first] == u' ') ++first;
-  while (last > first && text[last - 1] == u' ') --last;
-  return cp1252::storable(QStringView(text).sliced(first, last - first));
+  return cp1252::storable(trimSpaces(text));
 }
 
 void OwnTextsModel::load(QStringList texts) {

@@ -31,7 +31,6 @@ class StartMenu {
   void nextFrame();
 
   bool armed() const { return attente_survol_ == 1; }
-  int hoveredEntry() const { return entree_survolee_; }
   int nextFrameNumber() const { return etape_animation_; }
 
  private:

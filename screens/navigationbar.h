@@ -51,8 +51,6 @@ class NavigationBar : public QObject, private NavigationFeedback {
   QLineEdit* numero() const { return numero_; }
   ClickLabel* atteindre() const { return atteindre_; }
   QLabel* label_atteindre() const { return label_atteindre_; }
-  QLabel* numero_betise() const { return numero_betise_; }
-  QProgressBar* barre() const { return barre_; }
 
  protected:
   bool eventFilter(QObject* watched, QEvent* event) override;

@@ -54,6 +54,9 @@ class TestAccessibility : public QObject {
   Q_OBJECT
 
  private slots:
+  // The program's start-up step.
+  void initTestCase() { accessibility::install(); }
+
   // On every screen, each control that shows no words of its own (pictures, hot zones,
   // boxes, the progress bar) has a name for a screen reader, and each picture button or
   // hot zone a description too. On the reading screens every clickable label acts, so

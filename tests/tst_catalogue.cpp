@@ -1,4 +1,5 @@
 #include "collection/catalogue.h"
+#include "delivered.h"
 
 #include <QTest>
 
@@ -60,7 +61,7 @@ class TestCatalogue : public QObject {
     QCOMPARE(catalogue::menuComment(7), QStringLiteral("Les bêtises que vous avez sélectionnées dans les différents farfelumes."));
     QCOMPARE(catalogue::menuComment(9), QStringLiteral("Vous pouvez ajouter ou effacer vos propres textes dans ce module."));
     int total = 0;
-    for (int m = 0; m < 7; ++m) total += catalogue::textCount(m);
+    for (int m = 0; m < 7; ++m) total += delivered::textCount(m);
     QCOMPARE(total, 1654);
   }
 };

@@ -89,7 +89,7 @@ class TestGathering : public QObject {
   void search() {
     QFETCH(QString, term);
     QFETCH(QStringList, found);
-    QCOMPARE(gathering::search(smallCollection(), term), found);
+    QCOMPARE(gathering::SearchTexts(smallCollection()).find(term), found);
   }
 
   // The scanned form of every unit of the Basic Multilingual Plane, and of a few pairs and

@@ -1,4 +1,5 @@
 #include "collection/catalogue.h"
+#include "delivered.h"
 #include "collection/collection.h"
 
 #include <QFile>
@@ -82,8 +83,8 @@ class TestTexts : public QObject {
     const Collection collection = loadedCollection();
     int builtInLists = 0;
     for (int m = 0; m < catalogue::kModuleCount; ++m) {
-      QVERIFY2(collection.count(m) == catalogue::textCount(m),
-               qPrintable(QStringLiteral("module %1 holds %2 texts, not %3").arg(m).arg(collection.count(m)).arg(catalogue::textCount(m))));
+      QVERIFY2(collection.count(m) == delivered::textCount(m),
+               qPrintable(QStringLiteral("module %1 holds %2 texts, not %3").arg(m).arg(collection.count(m)).arg(delivered::textCount(m))));
       if (m != catalogue::kAdministrationModule) builtInLists += collection.count(m);
     }
     QCOMPARE(builtInLists, 1228);

@@ -172,12 +172,6 @@ QAccessibleInterface* clickLabelFactory(const QString& className, QObject* objec
   return new ClickLabelAccessible(static_cast<ClickLabel*>(object));
 }
 
-// Every clickable label gets its interface from here, from the program's start on.
-const bool kFactoryInstalled = [] {
-  QAccessible::installFactory(clickLabelFactory);
-  return true;
-}();
-
 }  // namespace
 
 const std::vector<Entry>& table() {
@@ -202,8 +196,9 @@ QString numberBoxKeys() {
       "flèche haut, dix textes en arrière ; flèche bas, dix textes en avant.");
 }
 
+void install() { QAccessible::installFactory(clickLabelFactory); }
+
 void describe(QWidget* screen) {
-  Q_UNUSED(kFactoryInstalled);
   const QString screenName = screen->objectName();
   const auto apply = [](QWidget* widget, const Entry& entry) {
     if (entry.kind == Kind::Button && qobject_cast<ClickLabel*>(widget)) widget->setProperty(kButtonProperty, true);

@@ -36,6 +36,11 @@ const Entry* find(const QString& screen, const QString& control);
 // The keys of the number box, as the help page lists them.
 QString numberBoxKeys();
 
+// Makes every clickable label answer a screen reader as the table says (a button that a
+// press action clicks, or the text or picture it shows). Called once, as the program
+// starts, before any screen is made.
+void install();
+
 // Gives the screen and each of its controls found in the table their names, descriptions
 // and roles. Each screen calls it once, at the end of its construction.
 void describe(QWidget* screen);
