@@ -6,6 +6,8 @@
 #include <QJsonDocument>
 #include <QJsonObject>
 
+#include <utility>
+
 namespace layout {
 namespace {
 
@@ -14,23 +16,22 @@ QRect rectOf(const QJsonValue& value) {
   return {a.at(0).toInt(), a.at(1).toInt(), a.at(2).toInt(), a.at(3).toInt()};
 }
 
+// The fields of a control, by their names in the table.
+constexpr std::pair<const char16_t*, QString Control::*> kWords[]{
+    {u"name", &Control::name},       {u"kind", &Control::kind},     {u"picture", &Control::picture},
+    {u"text", &Control::text},       {u"toolTip", &Control::toolTip}, {u"font", &Control::font},
+    {u"colour", &Control::colour},   {u"align", &Control::align},   {u"border", &Control::border},
+};
+constexpr std::pair<const char16_t*, bool Control::*> kFlags[]{
+    {u"bold", &Control::bold}, {u"wrap", &Control::wrap},         {u"fit", &Control::fit},
+    {u"bordered", &Control::bordered}, {u"hidden", &Control::hidden},
+};
+
 Control controlOf(const QJsonObject& o) {
   Control c;
-  c.name = o.value(u"name").toString();
-  c.kind = o.value(u"kind").toString();
   c.rect = rectOf(o.value(u"rect"));
-  c.picture = o.value(u"picture").toString();
-  c.text = o.value(u"text").toString();
-  c.toolTip = o.value(u"toolTip").toString();
-  c.font = o.value(u"font").toString();
-  c.bold = o.value(u"bold").toBool();
-  c.colour = o.value(u"colour").toString();
-  c.align = o.value(u"align").toString();
-  c.wrap = o.value(u"wrap").toBool();
-  c.fit = o.value(u"fit").toBool();
-  c.border = o.value(u"border").toString();
-  c.bordered = o.value(u"bordered").toBool();
-  c.hidden = o.value(u"hidden").toBool();
+  for (const auto& [key, field] : kWords) c.*field = o.value(key).toString();
+  for (const auto& [key, field] : kFlags) c.*field = o.value(key).toBool();
   return c;
 }
 
