@@ -13,7 +13,8 @@
 // one and is never written over; texts that would make the file larger are not saved.
 class OwnTextsFile {
  public:
-  static constexpr qint64 kSizeLimit = 16 * 1024 * 1024;
+  // Some megabytes: any text such a file holds is shown at once (the own-texts box).
+  static constexpr qint64 kSizeLimit = 8 * 1024 * 1024;
 
   // What a missing, unreadable or empty file gives, so the screen always has a first text.
   static QString permanentFirstText();

@@ -352,14 +352,20 @@ class TestFaults : public QObject {
     }
   }
 
-  // A 10 MB own-texts file loads whole and saves back to the same bytes.
-  void tenMegabyteOwnTexts() {
+  // An own-texts file as large as such a file may be (some megabytes) loads whole and saves
+  // back to the same bytes; texts that would make it larger are not saved, and the file
+  // stays as it was.
+  void largestOwnTexts() {
     const QString path = dir_.filePath(QStringLiteral("44.bin"));
+    constexpr qsizetype kLimit = OwnTextsFile::kSizeLimit;
     QByteArray bytes;
-    bytes.reserve(10 << 20);
-    for (int i = 0; bytes.size() < (10 << 20); ++i)
-      bytes += "Bêtise numéro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
-    bytes = cp1252FromLatin1(bytes);
+    bytes.reserve(kLimit);
+    for (int i = 0;; ++i) {
+      const QByteArray line = "B\xeatise num\xe9ro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
+      if (bytes.size() + line.size() > kLimit) break;
+      bytes += line;
+    }
+    QVERIFY(bytes.size() > kLimit - 250);
     QVERIFY(writeAll(path, bytes));
     const QStringList texts = OwnTextsFile(path).load();
     QCOMPARE(texts.size(), bytes.count("\r\n"));
@@ -368,13 +374,22 @@ class TestFaults : public QObject {
     QCOMPARE(readAll(path), bytes);
 
     // The same size on one line, with no break at all.
-    const QByteArray oneLine(10 << 20, 'a');
+    const QByteArray oneLine(kLimit - 2, 'a');
     QVERIFY(writeAll(path, oneLine));
-    const QStringList single = OwnTextsFile(path).load();
+    QStringList single = OwnTextsFile(path).load();
     QCOMPARE(single.size(), 1);
     QCOMPARE(single.first().size(), oneLine.size());
     QVERIFY(OwnTextsFile(path).save(single));
     QCOMPARE(readAll(path), oneLine + "\r\n");
+
+    // One character more would make a file the program could not read back.
+    single.first() += u'a';
+    Problem problem = Problem::None;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot save .*: %1 bytes are more than").arg(kLimit + 1)));
+    QVERIFY(!OwnTextsFile(path).save(single, &problem));
+    QCOMPARE(problem, Problem::WouldBeTooLarge);
+    QCOMPARE(readAll(path), oneLine + "\r\n");
+    QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("44.bin")});
   }
 
   // Every byte from 0x80 to 0xFF, undefined ones of the code page included, reads as one
@@ -591,9 +606,6 @@ class TestFaults : public QObject {
   }
 
  private:
-  // The test's text is UTF-8; the file is Windows-1252, which matches Latin-1 for é and ê.
-  static QByteArray cp1252FromLatin1(const QByteArray& utf8) { return QString::fromUtf8(utf8).toLatin1(); }
-
   QTemporaryDir dir_;
 };
 
