@@ -22,7 +22,8 @@ void removeLeftovers(const DataFolder& datas);
 
 // Steps 1 to 4 and 6: display check (false when the display is too small, after the
 // message), removal of the leftovers of interrupted saves, completion of module 4, first
-// background sound, default search text, nombre_betises. The start screen then fills its comments and the text of the day.
+// background sound, default search text, nombre_betises. The start screen then fills its
+// comments and the text of the day.
 bool run(Context& context, const StringTable& table);
 
 }  // namespace startup
