@@ -470,11 +470,11 @@ class TestFaults : public QObject {
           },
           10, rlim_t(64) << 20);
       QVERIFY2(child.exited, child.status == SIGALRM ? "waited on the file" : "died reading the file");
-      if (child.output.endsWith("no device of its own")) QSKIP("no device node could be made to save over");
       // The sound player is only told that the sound cannot be read.
-      QByteArray expected = QByteArray::number(sound ? int(Problem::Unreadable) : problem) + ' ' + missingAs(file);
-      if (!sound) expected += "\nsaved 0, " + QByteArray::number(problem);
-      QCOMPARE(child.output, expected);
+      const QByteArray read = QByteArray::number(sound ? int(Problem::Unreadable) : problem) + ' ' + missingAs(file);
+      QCOMPARE(child.output.split('\n').first(), read);
+      if (child.output.endsWith("no device of its own")) QSKIP("no device node could be made to save over");
+      QCOMPARE(child.output, sound ? read : read + "\nsaved 0, " + QByteArray::number(problem));
 
       // The log names the file once, with the reason; reading it again says nothing more.
       QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not reading .*/") +
