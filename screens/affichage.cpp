@@ -132,6 +132,8 @@ void Affichage::label_selection_clicked() {
 }
 
 void Affichage::retour() {
+  // A move still waiting would land after the position is saved: it is dropped.
+  bar_->cancel();
   PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
   if (!marques_.empty()) {
     marques_.back() = static_cast<qint16>(bar_->position());

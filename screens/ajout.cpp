@@ -90,6 +90,9 @@ void Ajout::applyVisibility() {
 
 void Ajout::nouveau() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
+  // The bar goes away while a text is written: a move still waiting would put its text
+  // into the box being typed in.
+  bar_->cancel();
   model_.startNew();
   applyVisibility();
   texte_farfelume_->clear();
@@ -132,6 +135,8 @@ void Ajout::effacer() {
 
 void Ajout::retour() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
+  // A move still waiting would show a text of the list about to be emptied.
+  bar_->cancel();
   OwnTextsFile(context_.datas.ownTextsFile()).save(model_.takeTexts());
   bar_->numero()->clear();
   screensteps::leave(*this, context_.platform.pointer, context_.sons);

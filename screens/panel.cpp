@@ -2,6 +2,7 @@
 
 #include "ui/look.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
@@ -18,6 +19,9 @@ void Panel::showCentred() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
   show();
+  // A window shown again keeps its old place among its siblings: the help screen, shown
+  // first over the start screen, would come back under the reader opened since.
+  raise();
   activateWindow();
   // A platform that still counts a hidden window as focused reports no activation when
   // it is shown again; showing it is then what makes it active.
@@ -41,6 +45,17 @@ void Panel::changeEvent(QEvent* event) {
     entered_ = true;
     activated();
   }
+}
+
+void Panel::closeEvent(QCloseEvent* event) {
+  if (!event->spontaneous()) {
+    QWidget::closeEvent(event);
+    return;
+  }
+  // The user's close: the screen is left as `retour` leaves it, which hides it when it
+  // can be left at all (not while an own text is being written).
+  event->ignore();
+  retour();
 }
 
 void Panel::hideEvent(QHideEvent* event) {

@@ -58,6 +58,8 @@ void Selections::afficher_selection() {
 }
 
 void Selections::retour() {
+  // A move still waiting would show an entry of the list about to be emptied.
+  bar_->cancel();
   PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
   gathered_.clear();
   bar_->numero()->clear();
