@@ -9,6 +9,10 @@
 #include <QScreen>
 #include <QStyle>
 
+namespace {
+const QStringList kWithoutScreen{QStringLiteral("offscreen"), QStringLiteral("minimal")};
+}  // namespace
+
 Panel::Panel(QSize client, const QString& background, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(background)) {
   setFixedSize(client);
@@ -20,8 +24,9 @@ void Panel::showCentred() {
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
   show();
   // A window shown again keeps its old place among its siblings: the help screen, shown
-  // first over the start screen, would come back under the reader opened since.
-  raise();
+  // first over the start screen, would come back under the reader opened since. The
+  // platforms without a screen keep no such order and complain when asked.
+  if (!kWithoutScreen.contains(QGuiApplication::platformName())) raise();
   activateWindow();
   // A platform that still counts a hidden window as focused reports no activation when
   // it is shown again; showing it is then what makes it active.
@@ -48,12 +53,8 @@ void Panel::changeEvent(QEvent* event) {
 }
 
 void Panel::closeEvent(QCloseEvent* event) {
-  if (!event->spontaneous()) {
-    QWidget::closeEvent(event);
-    return;
-  }
-  // The user's close: the screen is left as `retour` leaves it, which hides it when it
-  // can be left at all (not while an own text is being written).
+  // The screen is left as `retour` leaves it, which hides it when it can be left at all
+  // (not while an own text is being written).
   event->ignore();
   retour();
 }

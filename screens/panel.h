@@ -7,9 +7,9 @@
 // A secondary screen: a frameless window of fixed size, filled by its background picture,
 // that opens centred on the screen over the start screen and stays above it (the start
 // screen is its parent). Each time it becomes the active window it runs `activated()`,
-// the screen's entry sequence, once. Closing it through the window frame (or the window
-// manager's close key) leaves it as its `retour` does, saving included; a close asked by
-// the program itself at its end only hides it.
+// the screen's entry sequence, once. Closing it (through the window frame, or the window
+// manager's close key) leaves it as its `retour` does, saving included; the program's end
+// only hides it.
 class Panel : public QWidget {
   Q_OBJECT
 
