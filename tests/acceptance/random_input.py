@@ -46,6 +46,8 @@ SCREEN = (1024, 768)
 # 1 and 3 of the fixed list found the first of them too.)
 REGRESSION_SEEDS = {
     6: "the help screen, opened from the start screen once, came up under the reader later",
+    9: "a second close of the own-texts screen, which reached it once it was left, saved its "
+       "emptied list: every own text was lost, 44.bin empty",
 }
 # The seeds of the test command.
 FIXED_SEEDS = [1, 2, 3, 4]
@@ -118,6 +120,10 @@ class Failure(Exception):
     """The program did something a user must never see."""
 
 
+class Ended(Exception):
+    """The start screen was closed while another screen was shown: the program ends."""
+
+
 class Run:
     """One program, driven by one random generator."""
 
@@ -130,6 +136,7 @@ class Run:
         self.start_window = None
         self.actions = []
         self.visited = {}
+        self.seen = {}  # every window seen on top, by kind
 
     # -- what is on screen ---------------------------------------------------------------
 
@@ -199,7 +206,21 @@ class Run:
             raise Failure("no window of the program is shown")
         kind = kind_of(window)
         self.visited[kind] = self.visited.get(kind, 0) + 1
+        self.seen[kind] = window
         getattr(self, "on_" + kind)(window)
+
+    def close_another(self, top):
+        """A close for a window of the program other than the one on top, shown under it
+        or hidden since: as late as a window manager's can be."""
+        others = [w for k, w in sorted(self.seen.items()) if w.id != top.id and k not in ("start", "message", "search")]
+        if others:
+            other = self.rng.choice(others)
+            self.close(other, f"the {kind_of(other)} screen, not on top")
+
+    def close_start(self):
+        """The start screen closed through its frame while another screen is shown."""
+        self.close(self.start_window, "the start screen, under another screen")
+        raise Ended()
 
     def choose(self, weighted):
         total = sum(w for w, _ in weighted)
@@ -259,6 +280,8 @@ class Run:
             (1, lambda: self.click(w, HELP["io"], name="io")),
             (1, lambda: self.click(w, HELP[rng.choice(NAVIGATION)], rng.choice([1, 3]), name="illustration")),
             (1, lambda: self.close(w, "the help screen")),
+            (0.5, lambda: self.close_another(w)),
+            (0.1, self.close_start),
             (1, lambda: self.click(w, (0, 0, w.width, w.height), rng.choice([1, 3]), name="anywhere")),
         ])
 
@@ -301,7 +324,7 @@ class Run:
 
         def leave_during_a_wait():
             """A press or a go-to, and at once a control that leaves or changes the screen."""
-            leaves = ["retour", "retour", "frame"]
+            leaves = ["retour", "retour", "frame", "frame twice"]
             if kind == "reader":
                 leaves.append("bouton_aide")
             if kind == "own":
@@ -321,11 +344,14 @@ class Run:
             pause = rng.choice([None, None, "0.01", "0.1", "0.15"])
             if pause:
                 args += ["sleep", pause]
-            if leave != "frame":
+            if not leave.startswith("frame"):
                 args += ["mousemove", *self.at(w, places[leave]), "mousedown", 1, "mouseup", 1]
             self.note(f"{what}, then {leave} {('after ' + pause + ' s') if pause else 'at once'}")
             self.x.xdotool(*args)
-            if leave == "frame":
+            if leave.startswith("frame"):
+                self.client.close_window(int(w.id, 16))
+            if leave == "frame twice":
+                time.sleep(0.05)
                 self.client.close_window(int(w.id, 16))
 
         actions = [
@@ -334,6 +360,8 @@ class Run:
             (1.5, lambda: self.click(w, places["retour"], name="retour")),
             (4, leave_during_a_wait),
             (0.7, lambda: self.close(w, f"the {kind} screen")),
+            (0.5, lambda: self.close_another(w)),
+            (0.1, self.close_start),
             (1, lambda: self.click(w, (0, 0, w.width, w.height), button(), name="anywhere")),
         ]
         if "fonte_plus" in places:
@@ -469,6 +497,19 @@ def replays(run):
     if lines[-2] != b"Tout neuf":
         raise Failure(f"nouveau during a go-to: the new text was stored as {lines[-2]!r}, not 'Tout neuf'")
 
+    # The own-texts screen closed twice through its frame: the second close, reaching the
+    # screen once left, ran its leaving sequence again and saved the emptied list.
+    own = open_entry(9, "own")
+    run.close(own, "the own-texts screen")
+    time.sleep(0.1)
+    run.close(own, "the own-texts screen, once more")
+    gone(own, "the own-texts screen to close")
+    time.sleep(0.3)
+    with open(os.path.join(run.program.datas, "44.bin"), "rb") as f:
+        kept = f.read().split(b"\r\n")
+    if kept[-2:] != [b"Tout neuf", b""] or len(kept) != 5:
+        raise Failure(f"two closes of the own-texts screen left 44.bin as {kept!r}")
+
     # The help screen opened from the start screen, then from the reader: it came back
     # under the reader.
     run.click(run.start_window, START["bouton_aide"], name="bouton_aide")
@@ -524,6 +565,17 @@ def run_one(session, args, counts, seed, replay=False):
         run.back_to_start()
         run.finish()
         check_files(program.datas, counts)
+    except Ended:
+        try:
+            status = program.process.wait(timeout=30)
+            if status != 0:
+                problem = f"closing the start screen under another screen ended the program with status {status}"
+            else:
+                check_files(program.datas, counts)
+        except Failure as failure:
+            problem = str(failure)
+        except Exception:
+            problem = "the program still ran 30 s after its start screen was closed"
     except (Failure, StepFailed) as failure:
         problem = str(failure)
     except Exception as error:  # a fault of the test itself is reported the same way
@@ -542,13 +594,15 @@ def run_one(session, args, counts, seed, replay=False):
             except Exception:
                 pass
             program.keep_folder = True
+            with open(os.path.join(program.folder, "actions.txt"), "w", encoding="utf-8") as f:
+                f.write("\n".join(run.actions) + "\n")
             print(f"{name}: FAILED after {took:.1f} s: {problem}")
             print("  last actions:\n    " + "\n    ".join(run.actions[-40:]))
             if report:
                 print("  sanitizer report:\n" + report)
             elif output.strip():
                 print("  program output (end):\n" + output[-3000:])
-            print(f"  the program's folder is kept: {program.folder}")
+            print(f"  the program's folder is kept (every action in actions.txt): {program.folder}")
         else:
             seen = ", ".join(f"{k} {v}" for k, v in sorted(run.visited.items()))
             print(f"{name}: passed in {took:.1f} s ({len(run.actions)} actions; on top: {seen})", flush=True)
