@@ -281,7 +281,7 @@ class Run:
             (1, lambda: self.click(w, HELP[rng.choice(NAVIGATION)], rng.choice([1, 3]), name="illustration")),
             (1, lambda: self.close(w, "the help screen")),
             (0.5, lambda: self.close_another(w)),
-            (0.1, self.close_start),
+            (0.03, self.close_start),
             (1, lambda: self.click(w, (0, 0, w.width, w.height), rng.choice([1, 3]), name="anywhere")),
         ])
 
@@ -361,7 +361,7 @@ class Run:
             (4, leave_during_a_wait),
             (0.7, lambda: self.close(w, f"the {kind} screen")),
             (0.5, lambda: self.close_another(w)),
-            (0.1, self.close_start),
+            (0.03, self.close_start),
             (1, lambda: self.click(w, (0, 0, w.width, w.height), button(), name="anywhere")),
         ]
         if "fonte_plus" in places:
