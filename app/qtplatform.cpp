@@ -17,16 +17,25 @@ QSize ScreenDisplayInfo::size() const {
 }
 
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
-  QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
-  box.exec();
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
 }
 
-QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
-                                 const QString& defaultAnswer) {
-  bool accepted = false;
-  const QString answer =
-      QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
-  return accepted ? answer : QString();
+void MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
+                              const QString& defaultAnswer, std::function<void(const QString&)> answered) {
+  auto* box = new QInputDialog(parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->setWindowTitle(title);
+  box->setLabelText(prompt);
+  box->setInputMode(QInputDialog::TextInput);
+  box->setTextValue(defaultAnswer);
+  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
+    answered(result == QDialog::Accepted ? box->textValue() : QString());
+  });
+  box->show();
 }
 
 QStringList InstalledFonts::families() const { return QFontDatabase::families(); }

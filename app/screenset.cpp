@@ -33,5 +33,5 @@ void ScreenSet::openHelp() { aide().open(); }
 
 void ScreenSet::closeAll() {
   for (QWidget* screen : std::initializer_list<QWidget*>{ajout_, selections_, affichage_, aide_})
-    if (screen) screen->close();
+    if (screen) screen->hide();
 }

@@ -1,6 +1,7 @@
 #include "core/readermodel.h"
 
 #include "collection/marksfile.h"
+#include "core/savereport.h"
 
 #include <algorithm>
 
@@ -10,14 +11,16 @@ int ReaderModel::startPosition(int saved, int count) {
 
 int ReaderModel::load(const QString& marksFile, int count) {
   path_ = marksFile;
-  marques_ = MarksFile(path_).load(count);
+  readProblem_ = storedfile::Problem::None;
+  marques_ = MarksFile(path_).load(count, &readProblem_);
   return startPosition(marques_[std::size_t(count + 1)], count);
 }
 
-bool ReaderModel::save(int position) {
-  if (marques_.empty()) return false;
+void ReaderModel::save(int position, SaveReport& report) {
+  if (marques_.empty()) return;
   marques_.back() = static_cast<qint16>(position);
-  return MarksFile(path_).save(marques_);
+  report.save(SaveReport::What::Marks, path_, readProblem_,
+              [this](storedfile::Problem* problem) { return MarksFile(path_).save(marques_, problem); });
 }
 
 bool ReaderModel::isMarked(int position) const { return holds(position) && marques_[std::size_t(position)] == 1; }

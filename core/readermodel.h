@@ -1,14 +1,19 @@
 #pragma once
 
+#include "collection/storedfile.h"
+
 #include <QString>
 
 #include <vector>
+
+class SaveReport;
 
 // The reader without its widgets: the marks of the module being read and where its
 // reading starts and ends. The marks file holds entry k (1..N) for text k, 1 marking it and
 // any other value not, and entry N + 1 for the text shown when the reader was last left;
 // entry 0 belongs to no text. Marks change in memory only, and reach the file when the
-// reader is left.
+// reader is left. A file that could not be read on entry is never written over: the reader
+// worked without what it holds.
 class ReaderModel {
  public:
   // The text a reader of `count` texts opens on, from the position its file kept: that
@@ -17,11 +22,14 @@ class ReaderModel {
   static int startPosition(int saved, int count);
 
   // Entry: the marks file of a module of `count` texts, read whole (a missing file, or
-  // the part of a short one, reads as zeros). Returns the text to open on.
+  // the part of a short one, reads as zeros; so does a file that could not be read, which
+  // readProblem() then names). Returns the text to open on.
   int load(const QString& marksFile, int count);
-  // Leaving: `position` kept as the last entry, then the file written over. False when
-  // nothing was written: before any load, or when the file could not be written.
-  bool save(int position);
+  storedfile::Problem readProblem() const { return readProblem_; }
+  // Leaving: `position` kept as the last entry, then the file written over, unless it
+  // could not be read on entry; `report` notes what was not kept. Nothing happens before
+  // any load.
+  void save(int position, SaveReport& report);
 
   // Whether text `position` is marked; only the value 1 marks.
   bool isMarked(int position) const;
@@ -37,4 +45,5 @@ class ReaderModel {
 
   QString path_;
   std::vector<qint16> marques_;
+  storedfile::Problem readProblem_ = storedfile::Problem::None;
 };

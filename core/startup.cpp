@@ -1,6 +1,10 @@
 #include "core/startup.h"
 
+#include "collection/datalocation.h"
+#include "collection/storedfile.h"
 #include "core/context.h"
+
+#include <QDir>
 
 namespace startup {
 
@@ -19,12 +23,19 @@ QString displayTooSmallPrompt() {
       "pleinement du Devov Farfelume.");
 }
 
+void removeLeftovers(const DataFolder& datas) {
+  for (const QString& name : storedfile::removeLeftovers(datas.path(), DataFolder::storedFileNames()))
+    qInfo("Removed %s, left by a save that was interrupted",
+          qUtf8Printable(QDir::toNativeSeparators(QDir(datas.path()).filePath(name))));
+}
+
 bool run(Context& context, const StringTable& table) {
   const QSize display = context.platform.display.size();
   if (!displayIsLargeEnough(display)) {
     context.platform.dialogs.message(nullptr, displayTooSmallTitle(display), displayTooSmallPrompt());
     return false;
   }
+  removeLeftovers(context.datas);
   completeAdministration(context.collection, table);
   context.sons.start();
   context.routines.texte_recherche = QString::fromUtf16(Routines::kDefaultSearch);

@@ -7,6 +7,7 @@
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
+#include "core/savereport.h"
 #include "ui/layout.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
@@ -75,7 +76,7 @@ void Affichage::activated() {
 void Affichage::load() {
   const int count = context_.collection.count(module_);
   bar_->reset(count, model_.load(context_.datas.marksFile(module_), count));
-  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  fonts_->loadStored();
   afficher_betise();
 }
 
@@ -99,8 +100,12 @@ void Affichage::selection_changed(bool checked) {
 }
 
 void Affichage::retour() {
-  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
-  model_.save(bar_->position());
+  // A move still waiting would land after the position is saved: it is dropped.
+  bar_->cancel();
+  SaveReport report(context_.datas.path());
+  fonts_->store(report);
+  model_.save(bar_->position(), report);
   gathered_.clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

@@ -23,7 +23,8 @@ class QLabel;
 // active again after the help screen it only takes the pointer back, so the marks, the
 // position and the typeface chosen since it was opened are kept. Marks live in memory
 // until `retour`, which writes the preferences, then the marks file, and empties the
-// gathered list.
+// gathered list. A file that could not be read on opening is not written; what was not
+// kept is told in one message before the screen goes.
 class Affichage : public Panel {
   Q_OBJECT
 
@@ -37,7 +38,7 @@ class Affichage : public Panel {
   // the module.
   void open(int module);
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   int numero_courant() const;
   const std::vector<qint16>& marques() const { return model_.marks(); }

@@ -4,21 +4,22 @@
 #include "ui/screensteps.h"
 #include "collection/owntextsfile.h"
 #include "screens/navigationbar.h"
+#include "core/savereport.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/layout.h"
 #include "ui/look.h"
+#include "ui/textbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 Ajout::Ajout(Context& context, QWidget* parent)
     : Panel(layout::Form::of(QStringLiteral("ajout")), parent), context_(context) {
   setObjectName(QStringLiteral("ajout"));
   const layout::Form& form = layout::Form::of(objectName());
 
-  texte_farfelume_ = look::place(new QPlainTextEdit(this), form[u"texte_farfelume"]);
+  texte_farfelume_ = look::place(new TextBox(this), form[u"texte_farfelume"]);
   texte_farfelume_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   texte_farfelume_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   texte_farfelume_->setTabChangesFocus(true);
@@ -52,7 +53,7 @@ void Ajout::activated() {
   // shown must not throw away texts added since.
   if (!loadPending_) return;
   loadPending_ = false;
-  model_.load(OwnTextsFile(context_.datas.ownTextsFile()).load());
+  model_.load(OwnTextsFile(context_.datas.ownTextsFile()).load(&fileProblem_));
   bar_->reset(model_.count(), 1);
   applyVisibility();
   afficher_texte();
@@ -64,7 +65,7 @@ void Ajout::afficher_texte() {
   bar_->navigation().setPosition(model_.position());
   bar_->showPosition();
   effacer_->setVisible(model_.visibility().effacer);
-  texte_farfelume_->setPlainText(model_.current());
+  texte_farfelume_->showText(model_.current());
 }
 
 void Ajout::applyVisibility() {
@@ -83,9 +84,12 @@ void Ajout::applyVisibility() {
 
 void Ajout::nouveau() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
+  // The bar goes away while a text is written: a move still waiting would put its text
+  // into the box being typed in.
+  bar_->cancel();
   model_.startNew();
   applyVisibility();
-  texte_farfelume_->clear();
+  texte_farfelume_->showText({});
   texte_farfelume_->setFocus(Qt::OtherFocusReason);
   context_.sons.clickSound();
 }
@@ -93,7 +97,7 @@ void Ajout::nouveau() {
 void Ajout::ajouter() {
   if (model_.state() != OwnTextsModel::State::Editing) return;
   const QString kept = model_.add(texte_farfelume_->toPlainText());
-  texte_farfelume_->setPlainText(kept);
+  texte_farfelume_->showText(kept);
   if (kept.isEmpty()) {
     texte_farfelume_->setFocus(Qt::OtherFocusReason);
     return;
@@ -109,7 +113,7 @@ void Ajout::annuler() {
   model_.cancel();
   applyVisibility();
   bar_->showPosition();
-  texte_farfelume_->setPlainText(model_.current());
+  texte_farfelume_->showText(model_.current());
   bar_->numero()->setFocus(Qt::OtherFocusReason);
   context_.sons.clickSound();
 }
@@ -125,7 +129,15 @@ void Ajout::effacer() {
 
 void Ajout::retour() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
-  OwnTextsFile(context_.datas.ownTextsFile()).save(model_.takeTexts());
+  // A move still waiting would show a text of the list about to be emptied.
+  bar_->cancel();
+  SaveReport report(context_.datas.path());
+  const QString file = context_.datas.ownTextsFile();
+  const QStringList texts = model_.takeTexts();
+  report.save(SaveReport::What::OwnTexts, file, fileProblem_, [&](storedfile::Problem* problem) {
+    return OwnTextsFile(file).save(texts, problem);
+  });
   bar_->numero()->clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

@@ -1,17 +1,19 @@
 #pragma once
 
+#include "collection/storedfile.h"
 #include "core/owntextsmodel.h"
 #include "ui/panel.h"
 
 class ClickLabel;
 class Context;
 class NavigationBar;
-class QPlainTextEdit;
+class TextBox;
 
 // The own-texts screen `ajout`: the user's own texts, read one at a time with the
 // navigation bar, written with `nouveau` then `ajouter` (or `annuler`), deleted with
 // `effacer` (never the first one). The texts are read from their file when the screen is
-// opened and written back when it is left with `retour`.
+// opened and written back when it is left with `retour`; a file that could not be read is
+// left as it was, and the user is told when the screen is left.
 class Ajout : public Panel {
   Q_OBJECT
 
@@ -21,7 +23,7 @@ class Ajout : public Panel {
   // Shows the screen; it loads the own texts once active.
   void open();
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   void nouveau();
   void ajouter();
@@ -40,8 +42,9 @@ class Ajout : public Panel {
 
   Context& context_;
   OwnTextsModel model_;
+  storedfile::Problem fileProblem_ = storedfile::Problem::None;
   bool loadPending_ = false;
-  QPlainTextEdit* texte_farfelume_ = nullptr;
+  TextBox* texte_farfelume_ = nullptr;
   NavigationBar* bar_ = nullptr;
   ClickLabel* nouveau_ = nullptr;
   ClickLabel* ajouter_ = nullptr;

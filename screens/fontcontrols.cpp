@@ -1,6 +1,7 @@
 #include "screens/fontcontrols.h"
 
 #include "core/context.h"
+#include "core/savereport.h"
 #include "ui/layout.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
@@ -61,6 +62,17 @@ void FontControls::apply(const DisplayPreferences& stored) {
 }
 
 DisplayPreferences FontControls::preferences() const { return {text_.font().family(), indice_fonte_}; }
+
+void FontControls::loadStored() {
+  readProblem_ = storedfile::Problem::None;
+  apply(PreferencesFile(context_.datas.preferencesFile()).read(&readProblem_));
+}
+
+void FontControls::store(SaveReport& report) const {
+  const QString path = context_.datas.preferencesFile();
+  report.save(SaveReport::What::Typeface, path, readProblem_,
+              [&](storedfile::Problem* problem) { return PreferencesFile(path).write(preferences(), problem); });
+}
 
 void FontControls::previous() { step(fontchoice::previousIndex); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "collection/preferencesfile.h"
+#include "collection/storedfile.h"
 
 #include <QFont>
 #include <QObject>
@@ -10,6 +11,7 @@ class ClickLabel;
 class Context;
 class QLabel;
 class QWidget;
+class SaveReport;
 namespace layout {
 class Form;
 }
@@ -49,6 +51,12 @@ class FontControls : public QObject {
   void apply(const DisplayPreferences& stored);
   // What the leaving sequence stores: the name the text's font reports and the cursor.
   DisplayPreferences preferences() const;
+  // Entry of the screen from the display preferences file; a file that could not be read
+  // gives the readable typeface, and is then never written over.
+  void loadStored();
+  // Leaving: the preferences written to their file, unless it could not be read on entry;
+  // `report` notes what was not kept.
+  void store(SaveReport& report) const;
   qint16 indice_fonte() const { return indice_fonte_; }
 
   void previous();
@@ -63,5 +71,6 @@ class FontControls : public QObject {
   Context& context_;
   QLabel& text_;
   qint16 indice_fonte_ = 0;
+  storedfile::Problem readProblem_ = storedfile::Problem::None;
   ClickLabel* nom_fonte_ = nullptr;
 };

@@ -6,6 +6,7 @@
 #include "screens/fontcontrols.h"
 #include "core/gatheredentry.h"
 #include "screens/navigationbar.h"
+#include "core/savereport.h"
 #include "ui/layout.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
@@ -36,7 +37,7 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
 void Selections::activated() {
   screensteps::enter(*this, context_.platform.pointer);
   bar_->reset(gathered_.size(), 1);
-  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  fonts_->loadStored();
   afficher_selection();
 }
 
@@ -51,8 +52,12 @@ void Selections::afficher_selection() {
 }
 
 void Selections::retour() {
-  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
+  // A move still waiting would show an entry of the list about to be emptied.
+  bar_->cancel();
+  SaveReport report(context_.datas.path());
+  fonts_->store(report);
   gathered_.clear();
   bar_->numero()->clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

@@ -12,7 +12,8 @@ class QLabel;
 // The selections screen `selections`: the texts the start screen has just gathered (the
 // marked texts of every module, or the texts holding a searched phrase), one at a time,
 // each with the module it comes from. It only shows: it never changes a mark. Each showing
-// starts on the first entry; leaving it stores the typeface and empties the gathered list.
+// starts on the first entry; leaving it stores the typeface (unless its file could not be
+// read on entry, which it then tells) and empties the gathered list.
 class Selections : public Panel {
   Q_OBJECT
 
@@ -23,7 +24,7 @@ class Selections : public Panel {
   // Shows the screen on the gathered list; it starts reading once active.
   void open() { showCentred(); }
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   NavigationBar& navigationBar() { return *bar_; }
   FontControls& fontControls() { return *fonts_; }

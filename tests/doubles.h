@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <deque>
 
@@ -28,6 +29,8 @@ class RecordingDialogs final : public Dialogs {
   struct Message {
     QString title;
     QString prompt;
+    QString parent = {};        // objectName of the window it shows over, if any
+    bool parentShown = false;   // whether that window was on screen then
   };
   struct Question {
     QString title;
@@ -35,20 +38,25 @@ class RecordingDialogs final : public Dialogs {
     QString defaultAnswer;
   };
 
-  void message(QWidget*, const QString& title, const QString& prompt) override {
-    messages.append({title, prompt});
+  void message(QWidget* parent, const QString& title, const QString& prompt) override {
+    messages.append({title, prompt, parent ? parent->objectName() : QString(), parent && parent->isVisible()});
+    if (journal) journal->append(QStringLiteral("message ") + title);
   }
-  QString input(QWidget*, const QString& title, const QString& prompt,
-                const QString& defaultAnswer) override {
+  // Answers at once.
+  void input(QWidget*, const QString& title, const QString& prompt, const QString& defaultAnswer,
+             std::function<void(const QString&)> answered) override {
     questions.append({title, prompt, defaultAnswer});
-    if (answers.empty()) return {};
-    QString answer = answers.front();
-    answers.pop_front();
-    return answer;
+    QString answer;
+    if (!answers.empty()) {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    answered(answer);
   }
 
   QList<Message> messages;
   QList<Question> questions;
+  QStringList* journal = nullptr;
   std::deque<QString> answers;  // what the user types, in order; none left = cancel
 };
 

@@ -1,6 +1,9 @@
 #include "core/readermodel.h"
+#include "core/savereport.h"
 #include "doubles.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -8,7 +11,12 @@ class TestReaderModel : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); path_ = dir_.filePath(QStringLiteral("3.bin")); QFile::remove(path_); }
+  void init() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("3.bin"));
+    QFile::remove(path_);
+    QDir(dir_.path()).rmdir(QStringLiteral("3.bin"));
+  }
 
   // The reader opens on the position its file kept when that names a text of 1..N, on the
   // first text otherwise, and on none in an empty module.
@@ -56,14 +64,32 @@ class TestReaderModel : public QObject {
     model.setMarked(4, true);
     model.setMarked(99, true);  // past the entries: nothing
     QCOMPARE(readFile(path_), QByteArray::fromHex("0000 0100 0000 0000 0000 0000 0200 7777"));
-    QVERIFY(model.save(5));
+    SaveReport report(dir_.path());
+    model.save(5, report);
+    QVERIFY(report.isEmpty());
     QCOMPARE(readFile(path_), QByteArray::fromHex("0000 0000 0000 0000 0100 0000 0500 7777"));
   }
 
-  // A model that never loaded writes nothing.
+  // A file that could not be read on entry is never written over: the reader worked
+  // without what it holds. Leaving tells that the marks were not kept.
+  void anUnreadableFileIsNeverWrittenOver() {
+    QVERIFY(QDir(dir_.path()).mkdir(QStringLiteral("3.bin")));
+    ReaderModel model;
+    QCOMPARE(model.load(path_, 5), 1);
+    QCOMPARE(model.readProblem(), storedfile::Problem::Folder);
+    model.setMarked(2, true);
+    SaveReport report(dir_.path());
+    model.save(2, report);
+    QVERIFY(QFileInfo(path_).isDir());
+    QVERIFY(!report.isEmpty());
+  }
+
+  // A model that never loaded writes nothing and has nothing to tell.
   void nothingWrittenBeforeALoad() {
     ReaderModel model;
-    QVERIFY(!model.save(3));
+    SaveReport report(dir_.path());
+    model.save(3, report);
+    QVERIFY(report.isEmpty());
     QVERIFY(!QFile::exists(path_));
   }
 

@@ -3,6 +3,8 @@
 #include "core/textofday.h"
 #include "doubles.h"
 
+#include <QDir>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -55,6 +57,19 @@ class TestStartup : public QObject {
                             "profiter pleinement du Devov Farfelume."));
     QCOMPARE(f.context->collection.count(4), 0);
     QVERIFY(f.audio.calls.isEmpty());
+  }
+
+  // The start removes what a save interrupted by a kill left beside a stored file, and
+  // nothing else.
+  void removesLeftoversOfSaves() {
+    Fixture f(QSize(1024, 768));
+    const QDir datas(f.dir.path());
+    writeFile(datas.filePath(QStringLiteral("44.bin")), "Premier\r\n");
+    writeFile(datas.filePath(QStringLiteral("44.bin.KqTrwe")), "Premier\r\nDeux\r\n");
+    writeFile(datas.filePath(QStringLiteral("44.bin.old")), "Premier\r\n");
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Removed .*44\\.bin\\.KqTrwe, left by a save")));
+    QVERIFY(startup::run(*f.context, StringTable({QStringLiteral("a")})));
+    QCOMPARE(datas.entryList(QDir::Files), QStringList({QStringLiteral("44.bin"), QStringLiteral("44.bin.old")}));
   }
 
   // Module 4 receives the string table's entries in order, never more than 426 and never

@@ -10,8 +10,10 @@ class Form;
 
 // A secondary screen: a frameless window of its table's size, filled by its background
 // picture, that opens centred on the screen over the start screen and stays above it (the
-// start screen is its parent). Each time it becomes the active window it runs `activated()`,
-// the screen's entry sequence, once.
+// start screen is its parent). Each time it becomes the active window it runs
+// `activated()`, the screen's entry sequence, once. Closing it (through the window frame,
+// or the window manager's close key) leaves it as its `retour` does, saving included; the
+// program's end only hides it.
 class Panel : public QWidget {
   Q_OBJECT
 
@@ -19,13 +21,17 @@ class Panel : public QWidget {
   // The size and the background picture come from the screen's layout table.
   Panel(const layout::Form& form, QWidget* parent);
 
-  // Centred on the screen, shown and made the active window.
+  // Centred on the screen, shown above every other window of the program and made the
+  // active window.
   void showCentred();
+  // The leaving sequence of the screen.
+  virtual void retour() = 0;
 
  protected:
   virtual void activated() = 0;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:
