@@ -1,11 +1,17 @@
 #include "ui/look.h"
 
+#include "ui/picturesheet.h"
+
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
+
+// The sheet of pictures ready to draw, linked into the program (ui/CMakeLists.txt).
+extern "C" const char farfelume_pictures[];
+extern "C" const char farfelume_pictures_end[];
 
 namespace look {
 
@@ -63,12 +69,19 @@ QIcon programIcon() {
   return icon;
 }
 
+QByteArrayView pictureSheet() { return QByteArrayView(farfelume_pictures, farfelume_pictures_end); }
+
 QPixmap picture(const QString& name) {
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  if (ratio <= 1.0) {
+    // In the painter's own format: the pixmap is the sheet's memory, neither decoded nor copied.
+    const QImage ready = picturesheet::find(pictureSheet(), name);
+    if (!ready.isNull()) return QPixmap::fromImage(ready, Qt::NoFormatConversion);
+  }
   // QIcon picks the @2x file on high-density screens.
   const QString path = QStringLiteral(":/ui/") + name + QStringLiteral(".png");
   QPixmap pixmap(path);
   if (pixmap.isNull()) return pixmap;
-  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
     const QPixmap sharp = QIcon(path).pixmap(pixmap.size(), ratio);
     if (!sharp.isNull()) return sharp;
