@@ -164,12 +164,12 @@ class TestWaveAudio : public QObject {
     QTest::addColumn<int>("bits");
     QTest::addColumn<QString>("library");  // "built", "missing", "not a library", "another plugin"
     for (const char* library : {"built", "missing", "not a library", "another plugin"}) {
-      const auto row = [library](const char* sound) {
-        return &QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sound), QLatin1String(library))));
+      const auto row = [library](const char* sound) -> QTestData& {
+        return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sound), QLatin1String(library))));
       };
-      *row("300 ms mono 16-bit 22050") << 300 << 22050 << 1 << 16 << QString::fromLatin1(library);
-      *row("450 ms stereo 16-bit 44100") << 450 << 44100 << 2 << 16 << QString::fromLatin1(library);
-      *row("200 ms mono 8-bit 11025") << 200 << 11025 << 1 << 8 << QString::fromLatin1(library);
+      row("300 ms mono 16-bit 22050") << 300 << 22050 << 1 << 16 << QString::fromLatin1(library);
+      row("450 ms stereo 16-bit 44100") << 450 << 44100 << 2 << 16 << QString::fromLatin1(library);
+      row("200 ms mono 8-bit 11025") << 200 << 11025 << 1 << 8 << QString::fromLatin1(library);
     }
   }
   void playsForItsLength() {
