@@ -2,7 +2,6 @@
 
 #include "ui/picturesheet.h"
 
-#include <QFontDatabase>
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
@@ -16,15 +15,12 @@ extern "C" const char farfelume_pictures_end[];
 namespace look {
 
 void installFontSubstitutes() {
-  const QString family = QString::fromUtf16(kFontFamily);
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("DejaVu Sans")}) {
-    if (installed.contains(candidate)) {
-      QFont::insertSubstitution(family, candidate);
-      return;
-    }
-  }
+  // The font matching takes the first of these that is installed. Given as a list, they
+  // need no look at the installed fonts now: the font database is then filled when the
+  // first text is laid out, once the start window is on its way to the screen, rather than
+  // before it is shown.
+  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont font(qreal pointSize, bool bold) {
