@@ -89,8 +89,10 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 before=$(cd "$appdir" && ls -lR)
 
+# -noreset: the server stays as it is when the first start's program ends, as a desktop's
+# does, rather than resetting while the second start connects.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ac >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done
