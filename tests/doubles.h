@@ -3,8 +3,10 @@
 #include "core/context.h"
 #include "core/platform.h"
 #include "core/screenopener.h"
+#include "ui/look.h"
 
 #include <QFile>
+#include <QImage>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -160,4 +162,12 @@ inline QByteArray readFile(const QString& path) {
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// Whether a picture's pixels are those of the picture sheet built into the program, rather
+// than a decoded copy.
+inline bool inSheet(const QImage& image) {
+  const QByteArrayView sheet = look::pictureSheet();
+  const auto* begin = reinterpret_cast<const uchar*>(sheet.data());
+  return image.constBits() >= begin && image.constBits() + image.sizeInBytes() <= begin + sheet.size();
 }
