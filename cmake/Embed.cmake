@@ -24,3 +24,15 @@ asm(".section .rodata.@symbol@, \"a\", %progbits\n"
   # The object is made again whenever the file changes.
   set_source_files_properties(${source} TARGET_DIRECTORY ${library} PROPERTIES OBJECT_DEPENDS ${file})
 endfunction()
+
+# farfelume_embed_prepared(LIBRARY SYMBOL KIND FILE...)
+# Makes the block of KIND ("texts" or "pictures") from FILE... with farfelume-prepare at
+# build time, and links it into LIBRARY as SYMBOL (farfelume_embed).
+function(farfelume_embed_prepared library symbol kind)
+  set(block ${CMAKE_CURRENT_BINARY_DIR}/${kind}.bin)
+  add_custom_command(OUTPUT ${block}
+    COMMAND farfelume_prepare ${kind} ${block} ${ARGN}
+    DEPENDS farfelume_prepare ${ARGN}
+    COMMENT "Making the block of ${kind} (${symbol})")
+  farfelume_embed(${library} ${symbol} ${block} ${symbol}_block)
+endfunction()

@@ -17,24 +17,27 @@
 NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy policy, const layout::Form& form)
     : QObject(&host), context_(context), atteindreColour_(look::colour(form[u"atteindre"].colour)),
       navigation_(policy, context.routines, *this) {
-  premier_ = look::pictureButton(&host, form[u"premier"]);
-  precedent_ = look::pictureButton(&host, form[u"precedent"]);
+  const auto picture = [&](NavButton which, const char16_t* name) {
+    buttons_[std::size_t(which)] = look::pictureButton(&host, form[name]);
+  };
+  picture(NavButton::premier, u"premier");
+  picture(NavButton::precedent, u"precedent");
   barre_ = look::place(new QProgressBar(&host), form[u"barre"]);
   barre_->setRange(0, 100);
   barre_->setValue(0);
   barre_->setTextVisible(false);
-  suivant_ = look::pictureButton(&host, form[u"suivant"]);
-  dernier_ = look::pictureButton(&host, form[u"dernier"]);
+  picture(NavButton::suivant, u"suivant");
+  picture(NavButton::dernier, u"dernier");
   numero_betise_ = look::label(&host, form[u"numero_betise"]);
   label_atteindre_ = look::label(&host, form[u"label_atteindre"]);
   numero_ = look::place(new QLineEdit(&host), form[u"numero"]);
   numero_->installEventFilter(this);
   atteindre_ = look::caption(&host, form[u"atteindre"]);
 
-  connect(premier_, &ClickLabel::clicked, this, [this] { navigation_.first(); });
-  connect(dernier_, &ClickLabel::clicked, this, [this] { navigation_.last(); });
-  connect(precedent_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.previous(b); });
-  connect(suivant_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.next(b); });
+  connect(premier(), &ClickLabel::clicked, this, [this] { navigation_.first(); });
+  connect(dernier(), &ClickLabel::clicked, this, [this] { navigation_.last(); });
+  connect(precedent(), &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.previous(b); });
+  connect(suivant(), &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.next(b); });
   connect(atteindre_, &ClickLabel::clicked, this, [this] { navigation_.goTo(numero_->text()); });
   // However the host stops being shown (its `retour`, a close, the end of the program),
   // what it still had waiting goes with it.
@@ -66,20 +69,6 @@ bool NavigationBar::eventFilter(QObject* watched, QEvent* event) {
     navigation_.keyDown(key->key(), numero_->text());
   }
   return QObject::eventFilter(watched, event);  // the box still gets the key
-}
-
-ClickLabel* NavigationBar::button(NavButton which) const {
-  switch (which) {
-    case NavButton::premier:
-      return premier_;
-    case NavButton::precedent:
-      return precedent_;
-    case NavButton::suivant:
-      return suivant_;
-    case NavButton::dernier:
-      return dernier_;
-  }
-  return premier_;
 }
 
 void NavigationBar::showPress(NavButton which, bool shown) { button(which)->setBordered(shown); }

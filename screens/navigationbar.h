@@ -5,6 +5,7 @@
 #include <QColor>
 #include <QObject>
 
+#include <array>
 #include <functional>
 #include <vector>
 
@@ -55,10 +56,11 @@ class NavigationBar : public QObject, private NavigationFeedback {
   // The caption and the progress bar for the current position.
   void showPosition();
 
-  ClickLabel* premier() const { return premier_; }
-  ClickLabel* precedent() const { return precedent_; }
-  ClickLabel* suivant() const { return suivant_; }
-  ClickLabel* dernier() const { return dernier_; }
+  ClickLabel* button(NavButton which) const { return buttons_[std::size_t(which)]; }
+  ClickLabel* premier() const { return button(NavButton::premier); }
+  ClickLabel* precedent() const { return button(NavButton::precedent); }
+  ClickLabel* suivant() const { return button(NavButton::suivant); }
+  ClickLabel* dernier() const { return button(NavButton::dernier); }
   QLineEdit* numero() const { return numero_; }
   ClickLabel* atteindre() const { return atteindre_; }
   QLabel* label_atteindre() const { return label_atteindre_; }
@@ -72,16 +74,12 @@ class NavigationBar : public QObject, private NavigationFeedback {
   void clickSound() override;
   void startWait(int wait, int ms) override;
   void stopWaits() override;
-  ClickLabel* button(NavButton which) const;
 
   Context& context_;
   QColor atteindreColour_;  // at rest, between flashes
   Navigation navigation_;
-  ClickLabel* premier_ = nullptr;
-  ClickLabel* precedent_ = nullptr;
+  std::array<ClickLabel*, 4> buttons_{};  // by NavButton
   QProgressBar* barre_ = nullptr;
-  ClickLabel* suivant_ = nullptr;
-  ClickLabel* dernier_ = nullptr;
   QLabel* numero_betise_ = nullptr;
   QLabel* label_atteindre_ = nullptr;
   QLineEdit* numero_ = nullptr;
