@@ -73,6 +73,8 @@ struct Screens : TestPlatform {
       reader.open(2);
       if (!QTest::qWaitForWindowActive(&reader)) return false;
       click(reader, "suivant");
+      // The move is applied once the press effect is over.
+      if (!QTest::qWaitFor([this] { return !reader.navigationBar().busy(); }, 2000)) return false;
       click(reader, "selection");
       click(reader, "fonte_plus");
       journal.clear();

@@ -64,8 +64,11 @@ struct Program : TestPlatform {
     return shown->findChild<QWidget*>(control);
   }
 
-  QString state() const {
-    return QStringList{opener.calls.join(u','),
+  // What the program shows and did, once the moves that presses started are applied.
+  QString state() {
+    const bool settled =
+        QTest::qWaitFor([this] { return !reader.navigationBar().busy() && !ajout.navigationBar().busy(); }, 2000);
+    return QStringList{QString::number(settled),opener.calls.join(u','),
                        audio.calls.join(u','),
                        pointer.calls.join(u','),
                        QString::number(context.routines.son_coupe),
@@ -163,6 +166,7 @@ class TestMouseButtons : public QObject {
     QVERIFY(target);
     QCOMPARE(p.reader.numero_courant(), 15);
     QTest::mouseClick(target, Qt::MouseButton(button));
+    QVERIFY(QTest::qWaitFor([&p] { return !p.reader.navigationBar().busy(); }, 2000));
     QCOMPARE(p.reader.numero_courant(), position);
   }
 };
