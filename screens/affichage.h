@@ -22,6 +22,10 @@ class QLabel;
 // after the help screen it only takes the pointer back, so the marks, the position and
 // the typeface chosen since it was opened are kept. Marks live in memory until `retour`,
 // which writes the preferences, then the marks file, and empties the gathered list.
+//
+// Keys beside the number box's: Escape leaves as `retour` does, Ctrl+M ticks or unticks
+// the mark box as a click does, F1 opens the help, the font controls' keys step the
+// typeface, and Ctrl+L reads the text aloud; a move stops the reading.
 class Affichage : public Panel {
   Q_OBJECT
 
@@ -50,6 +54,8 @@ class Affichage : public Panel {
  private:
   void load();
   void afficher_betise();
+  // The text at the position, without the breaks that place it in its box.
+  QString shownText() const;
   void selection_changed(bool checked);
   void label_selection_clicked();
   void focusNumber();

@@ -7,11 +7,16 @@ class ClickLabel;
 class Context;
 class NavigationBar;
 class QPlainTextEdit;
+class QShortcut;
 
 // The own-texts screen `ajout`: the user's own texts, read one at a time with the
 // navigation bar, written with `nouveau` then `ajouter` (or `annuler`), deleted with
 // `effacer` (never the first one). The texts are read from their file when the screen is
 // opened and written back when it is left with `retour`.
+//
+// Keys: Ctrl+N, Ctrl+Enter and Ctrl+Delete do what `nouveau`, `ajouter` and `effacer` do,
+// each only while its button is shown; Escape cancels a text being written, and otherwise
+// leaves as `retour` does; Ctrl+L reads the text in the box aloud.
 class Ajout : public Panel {
   Q_OBJECT
 
@@ -35,6 +40,7 @@ class Ajout : public Panel {
 
  protected:
   void activated() override;
+  void escape() override;
 
  private:
   void afficher_texte();
@@ -50,4 +56,7 @@ class Ajout : public Panel {
   ClickLabel* annuler_ = nullptr;
   ClickLabel* effacer_ = nullptr;
   ClickLabel* retour_ = nullptr;
+  QShortcut* newKey_ = nullptr;
+  QShortcut* addKey_ = nullptr;
+  QShortcut* deleteKey_ = nullptr;
 };

@@ -13,6 +13,8 @@ class QLabel;
 // marked texts of every module, or the texts holding a searched phrase), one at a time,
 // each with the module it comes from. It only shows: it never changes a mark. Each showing
 // starts on the first entry; leaving it stores the typeface and empties the gathered list.
+// Escape leaves as `retour` does; the font controls' keys step the typeface; Ctrl+L reads
+// the text aloud, until a move.
 class Selections : public Panel {
   Q_OBJECT
 
