@@ -16,9 +16,20 @@ QSize ScreenDisplayInfo::size() const {
   return screen ? screen->size() : QSize();
 }
 
+namespace {
+
+// Once a box is closed, the window that asked has the keyboard again, also where no window
+// manager gives it back.
+void giveKeyboardBack(QWidget* parent) {
+  if (parent && parent->isVisible()) parent->activateWindow();
+}
+
+}  // namespace
+
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
   QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
   box.exec();
+  giveKeyboardBack(parent);
 }
 
 QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
@@ -26,6 +37,7 @@ QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QS
   bool accepted = false;
   const QString answer =
       QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
+  giveKeyboardBack(parent);
   return accepted ? answer : QString();
 }
 
