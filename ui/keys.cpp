@@ -76,7 +76,7 @@ QString ofScreen(const QString& screen) {
   if (screen == QLatin1String("selections")) return joined({kLeaveToMenu, kFonts, kReadAloud});
   if (screen == QLatin1String("ajout"))
     return joined({u"Ctrl+N, écrire une nouvelle bêtise", u"Ctrl+Entrée, ajouter la bêtise écrite",
-                   u"Échap, annuler la bêtise en cours d'écriture ; sinon revenir au menu",
+                   u"Échap, abandonner la bêtise en cours d'écriture, ou revenir au menu quand aucune ne l'est",
                    u"Ctrl+Suppr, effacer la bêtise affichée", kReadAloud});
   if (screen == QLatin1String("aide")) return joined({u"Échap, revenir à l'écran précédent"});
   return {};
