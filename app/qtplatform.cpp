@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -27,18 +28,29 @@ void giveKeyboardBack(QWidget* parent) {
 }  // namespace
 
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
-  QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
-  box.exec();
-  giveKeyboardBack(parent);
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, box, [asking = QPointer<QWidget>(parent)] { giveKeyboardBack(asking); });
+  box->show();
 }
 
-QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
-                                 const QString& defaultAnswer) {
-  bool accepted = false;
-  const QString answer =
-      QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
-  giveKeyboardBack(parent);
-  return accepted ? answer : QString();
+void MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
+                              const QString& defaultAnswer, std::function<void(const QString&)> answered) {
+  auto* box = new QInputDialog(parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->setWindowTitle(title);
+  box->setLabelText(prompt);
+  box->setInputMode(QInputDialog::TextInput);
+  box->setTextValue(defaultAnswer);
+  // The keyboard goes back first: a screen that the answer opens takes it after.
+  QObject::connect(box, &QDialog::finished, box,
+                   [box, asking = QPointer<QWidget>(parent), answered = std::move(answered)](int result) {
+                     giveKeyboardBack(asking);
+                     answered(result == QDialog::Accepted ? box->textValue() : QString());
+                   });
+  box->show();
 }
 
 QStringList InstalledFonts::families() const { return QFontDatabase::families(); }

@@ -15,8 +15,8 @@ bool displayIsLargeEnough(QSize display);
 QString displayTooSmallTitle(QSize display);
 QString displayTooSmallPrompt();
 
-// Steps 1 to 4 and 6: display check (false when the display is too small, after the
-// message), completion of module 4, first background sound, default search text,
+// Steps 1 to 4 and 6: display check (false when the display is too small, the message
+// shown), completion of module 4, first background sound, default search text,
 // nombre_betises. The start screen then fills its comments and the text of the day.
 bool run(Context& context, const StringTable& table);
 

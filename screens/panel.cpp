@@ -57,6 +57,9 @@ void Panel::changeEvent(QEvent* event) {
 }
 
 void Panel::closeEvent(QCloseEvent* event) {
+  // A close that comes late, for a screen already left, leaves nothing: the leaving
+  // sequence would empty the lists and move the pointer of the screen shown now.
+  if (!isVisible()) return;
   // The screen is left as `retour` leaves it, which hides it when it can be left at all
   // (not while an own text is being written).
   event->ignore();

@@ -199,6 +199,23 @@ class TestLeaving : public QObject {
     QCOMPARE(Program::shown(own), QStringLiteral("1ère bêtise sur 30|Mon texte 1"));
   }
 
+  // A close that reaches a screen already left leaves nothing: the selections shown
+  // since keep their list and the pointer.
+  void lateCloseOfAHiddenScreen() {
+    Program p;
+    QVERIFY(p.loaded);
+    Panel* reader = p.open(QStringLiteral("reader"));
+    QVERIFY(reader);
+    Program::click(reader, "retour");
+    Panel* selections = p.open(QStringLiteral("selections"));
+    QVERIFY(selections);
+    const QStringList calls = p.pointer.calls;
+    reader->close();
+    QCOMPARE(p.context.gathered.size(), kTexts);
+    QVERIFY(selections->isVisible());
+    QCOMPARE(p.pointer.calls, calls);
+  }
+
   // A close through the frame while an own text is written is refused, as `retour` is
   // then: the text being written stays, nothing is saved.
   void frameCloseWhileWriting() {
