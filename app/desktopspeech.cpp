@@ -130,7 +130,7 @@ DesktopSpeech::~DesktopSpeech() {
   if (!thread_) return;
   link_->wanted.store(0);
   // The worker goes with the thread's end, on that thread; its engine stops reading.
-  connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
+  QObject::connect(thread_, &QThread::finished, worker_, &QObject::deleteLater);
   thread_->quit();
   if (!thread_->wait(kShutdownWaitMs)) {
     qWarning("The speech service does not answer; the program ends without waiting for it");

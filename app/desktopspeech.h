@@ -2,7 +2,6 @@
 
 #include "app/platform.h"
 
-#include <QObject>
 #include <QString>
 
 #include <memory>
@@ -20,13 +19,13 @@ struct SpeechLink;
 // which reaches the service and then does all the talking to it. The program's thread only
 // posts requests and hears back when a reading has ended. A service that cannot be reached,
 // or has no French voice, is told once in the log; from then on reading does nothing.
-class DesktopSpeech final : public QObject, public SpeechService {
-  Q_OBJECT
-
+class DesktopSpeech final : public SpeechService {
  public:
   // `engine` names the text-to-speech engine; empty, the desktop's default one.
   explicit DesktopSpeech(QString engine = {});
   ~DesktopSpeech() override;
+  DesktopSpeech(const DesktopSpeech&) = delete;
+  DesktopSpeech& operator=(const DesktopSpeech&) = delete;
 
   void speak(const QString& text) override;
   void stop() override;

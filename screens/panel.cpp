@@ -20,7 +20,9 @@ Panel::Panel(QSize client, const QString& background, QWidget* parent)
   setFixedSize(client);
   setWindowTitle(QString());
   auto* escapeKey = new QShortcut(keys::leave(), this);
-  connect(escapeKey, &QShortcut::activated, this, [this] { escape(); });
+  connect(escapeKey, &QShortcut::activated, this, [this] {
+    if (isVisible()) escape();  // as for a close, a screen already left is left alone
+  });
 }
 
 void Panel::showCentred() {
