@@ -14,6 +14,12 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kUnderAddressSanitizer = true;
+#else
+constexpr bool kUnderAddressSanitizer = false;
+#endif
+
 // The lines the program writes to its log about reading aloud, while it lives.
 class SpeechLog {
  public:
@@ -159,6 +165,10 @@ class TestDesktopSpeech : public QObject {
     QFETCH(bool, french);
     if (!QTextToSpeech::availableEngines().contains(QLatin1String("speechd")))
       QSKIP("Qt's speech-dispatcher plugin is not installed");
+    // Qt lists every voice of the service when it first reaches it; espeak-ng has thousands,
+    // which take a minute under AddressSanitizer (two seconds without). The plain build
+    // reads through it; here the speech thread would only be left behind at the end.
+    if (french && kUnderAddressSanitizer) QSKIP("espeak-ng's voices take a minute to list under AddressSanitizer");
     PrivateSpeechDispatcher server(module);
     if (!server.skipped.isEmpty()) QSKIP(qPrintable(server.skipped));
     QVERIFY2(server.failed.isEmpty(), qPrintable(server.failed));
