@@ -8,13 +8,16 @@
 #include "collection/catalogue.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -105,7 +108,10 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
   couper_son_->setGeometry(7, 580, 12, 13);
   couper_son_->setMouseTracking(true);
   couper_son_->setAttribute(Qt::WA_NoMousePropagation);
-  connect(couper_son_, &QCheckBox::clicked, this, [this](bool checked) { context_.sons.setMuted(checked); });
+  connect(couper_son_, &QCheckBox::clicked, this, [this](bool checked) {
+    context_.sons.setMuted(checked);
+    if (checked) context_.lecture.stop();
+  });
   auto* couperLabel = new ClickLabel(this);
   couperLabel->setObjectName(QStringLiteral("label_couper_son"));
   couperLabel->setGeometry(22, 580, 107, 13);
@@ -115,6 +121,16 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
 
   ClickLabel* fin = look::hotZone(this, QStringLiteral("fin"), {673, 544, 104, 34});
   connect(fin, &ClickLabel::clicked, this, &Depart::finish);
+
+  auto* helpKey = new QShortcut(keys::help(), this);
+  connect(helpKey, &QShortcut::activated, this, [this] {
+    if (!screens_.screenShown()) screens_.openHelp();
+  });
+  auto* quitKey = new QShortcut(this);
+  quitKey->setKeys(keys::quit());
+  connect(quitKey, &QShortcut::activated, this, [this] {
+    if (!screens_.screenShown()) finish();
+  });
 
   timer_.setParent(this);
   timer_.setObjectName(QStringLiteral("timer"));
@@ -157,6 +173,8 @@ void Depart::showCentred() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
   show();
+  // The menu's keys work at once, even where no window manager hands the keyboard over.
+  activateWindow();
 }
 
 void Depart::open(int entry) {
@@ -215,6 +233,7 @@ void Depart::finish() {
   if (finished_) return;
   finished_ = true;
   context_.sons.shutDown();
+  context_.lecture.stop();
   timer_.stop();
   screens_.closeAll();
   close();
@@ -228,6 +247,17 @@ void Depart::paintEvent(QPaintEvent*) {
 }
 
 void Depart::mouseMoveEvent(QMouseEvent*) { menu_.rest(); }
+
+void Depart::keyPressEvent(QKeyEvent* event) {
+  // Escape and every other key fall through and do nothing.
+  const int entry = keys::menuEntry(*event);
+  if (entry < 0 || screens_.screenShown() || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  open(entry);
+}
 
 void Depart::closeEvent(QCloseEvent* event) {
   // Closing through the window frame ends the program as the exit zone does.

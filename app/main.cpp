@@ -1,6 +1,7 @@
 #include "app/context.h"
 #include "app/datalocation.h"
 #include "app/depart.h"
+#include "app/desktopspeech.h"
 #include "app/firstpaint.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
@@ -23,7 +24,9 @@ int main(int argc, char* argv[]) {
   ClockRandom random;
   WaveAudio audio;
   const std::unique_ptr<PointerService> pointer = makePointerService();
-  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
+  // Reaches the speech service only when a text is first read aloud.
+  DesktopSpeech speech;
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random, speech}, datalocation::forThisProgram());
 
   ScreenSet screens(context);
   Depart depart(context, screens);

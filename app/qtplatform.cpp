@@ -5,6 +5,7 @@
 #include <QGuiApplication>
 #include <QInputDialog>
 #include <QMessageBox>
+#include <QPointer>
 #include <QScreen>
 #include <QWidget>
 #include <QWindow>
@@ -16,10 +17,21 @@ QSize ScreenDisplayInfo::size() const {
   return screen ? screen->size() : QSize();
 }
 
+namespace {
+
+// Once a box is closed, the window that asked has the keyboard again, also where no window
+// manager gives it back.
+void giveKeyboardBack(QWidget* parent) {
+  if (parent && parent->isVisible()) parent->activateWindow();
+}
+
+}  // namespace
+
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
   auto* box = new QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
+  QObject::connect(box, &QDialog::finished, box, [asking = QPointer<QWidget>(parent)] { giveKeyboardBack(asking); });
   box->show();
 }
 
@@ -32,9 +44,12 @@ void MessageBoxDialogs::input(QWidget* parent, const QString& title, const QStri
   box->setLabelText(prompt);
   box->setInputMode(QInputDialog::TextInput);
   box->setTextValue(defaultAnswer);
-  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
-    answered(result == QDialog::Accepted ? box->textValue() : QString());
-  });
+  // The keyboard goes back first: a screen that the answer opens takes it after.
+  QObject::connect(box, &QDialog::finished, box,
+                   [box, asking = QPointer<QWidget>(parent), answered = std::move(answered)](int result) {
+                     giveKeyboardBack(asking);
+                     answered(result == QDialog::Accepted ? box->textValue() : QString());
+                   });
   box->show();
 }
 

@@ -14,6 +14,8 @@ class ScreenOpener {
   virtual void openHelp() = 0;
   // Empties the reader's number box before any entry opens.
   virtual void clearReaderNumber() = 0;
+  // True while one of these screens is shown over the start screen.
+  virtual bool screenShown() const = 0;
   // Hides every screen that was created, without any step of their own, as the program
   // ends (a close would be the user's, which leaves the screen as its `retour` does).
   virtual void closeAll() = 0;

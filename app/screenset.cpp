@@ -10,7 +10,14 @@
 #include <QLineEdit>
 
 Aide& ScreenSet::aide() {
-  if (!aide_) aide_ = new Aide(context_, startScreen_);
+  if (!aide_) {
+    aide_ = new Aide(context_, startScreen_);
+    // Left with no other screen shown, the help hands the keyboard back to the start
+    // screen; opened from the reader, the reader takes it back itself.
+    QObject::connect(aide_, &Aide::left, aide_, [this] {
+      if (startScreen_ && !screenShown()) startScreen_->activateWindow();
+    });
+  }
   return *aide_;
 }
 
@@ -37,6 +44,12 @@ void ScreenSet::openHelp() { aide().open(); }
 void ScreenSet::clearReaderNumber() {
   // A reader not created yet has an empty box already.
   if (affichage_) affichage_->navigationBar().numero()->clear();
+}
+
+bool ScreenSet::screenShown() const {
+  for (const QWidget* screen : std::initializer_list<const QWidget*>{ajout_, selections_, affichage_, aide_})
+    if (screen && screen->isVisible()) return true;
+  return false;
 }
 
 void ScreenSet::closeAll() {

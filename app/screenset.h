@@ -23,6 +23,7 @@ class ScreenSet final : public ScreenOpener {
   void openOwnTexts() override;
   void openHelp() override;
   void clearReaderNumber() override;
+  bool screenShown() const override;
   void closeAll() override;
 
   Aide& aide();

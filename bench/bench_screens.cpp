@@ -81,7 +81,8 @@ class Program {
   RecordingAudio audio;
   RecordingPointer pointer;
   ScriptedRandom random;
-  Context context{Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(datas.path())};
+  RecordingSpeech speech;
+  Context context{Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(datas.path())};
   ScreenSet screens{context};
   Depart depart{context, screens};
 };

@@ -72,8 +72,9 @@ int main(int argc, char* argv[]) {
   audio.soundsLast = true;
   RecordingPointer pointer;
   ClockRandom random;
+  RecordingSpeech speech;
   QTemporaryDir datas;  // the screens read and write their files here, not in the user's folder
-  Context context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(datas.path()));
+  Context context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(datas.path()));
   ScreenSet screens(context);
   Depart depart(context, screens);
   screens.setStartScreen(&depart);

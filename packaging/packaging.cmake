@@ -63,7 +63,9 @@ seven themes. Read them one by one, mark favourites, search every theme, keep\n\
 texts of your own, and get a new text of the day at every start.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-gtk-platformtheme")
+# Reading aloud goes through speech-dispatcher; without it the program reads nothing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "hicolor-icon-theme, qt6-gtk-platformtheme, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 include(CPack)
 
 # The installed package, started through its launcher (packaging/test-install.sh).

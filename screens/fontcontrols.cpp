@@ -3,9 +3,11 @@
 #include "app/context.h"
 #include "screens/parts.h"
 #include "ui/clicklabel.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 namespace fontchoice {
 
@@ -60,6 +62,10 @@ FontControls::FontControls(QWidget& host, Context& context, QLabel& text, const 
     connect(control, &ClickLabel::clicked, this, &FontControls::next);
   for (ClickLabel* control : {fonte_normale, static_cast<ClickLabel*>(nom_fonte_)})
     connect(control, &ClickLabel::clicked, this, &FontControls::readable);
+
+  connect(new QShortcut(keys::previousFont(), &host), &QShortcut::activated, this, &FontControls::previous);
+  connect(new QShortcut(keys::nextFont(), &host), &QShortcut::activated, this, &FontControls::next);
+  connect(new QShortcut(keys::readableFont(), &host), &QShortcut::activated, this, &FontControls::readable);
 }
 
 void FontControls::setTypeface(const QString& name) {

@@ -1,5 +1,6 @@
 #include "screens/panel.h"
 
+#include "ui/keys.h"
 #include "ui/look.h"
 
 #include <QCloseEvent>
@@ -7,6 +8,7 @@
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
+#include <QShortcut>
 #include <QStyle>
 
 namespace {
@@ -17,6 +19,10 @@ Panel::Panel(QSize client, const QString& background, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(background)) {
   setFixedSize(client);
   setWindowTitle(QString());
+  auto* escapeKey = new QShortcut(keys::leave(), this);
+  connect(escapeKey, &QShortcut::activated, this, [this] {
+    if (isVisible()) escape();  // as for a close, a screen already left is left alone
+  });
 }
 
 void Panel::showCentred() {

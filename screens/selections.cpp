@@ -7,6 +7,7 @@
 #include "screens/gatheredentry.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "screens/readaloudkey.h"
 #include "screens/savereport.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
@@ -37,6 +38,11 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
                              Qt::AlignCenter);
   ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
+  new ReadAloudKey(*this, context_.lecture, [this] {
+    const int position = bar_->position();
+    // The entry less the module digit that starts it.
+    return position >= 1 && position <= gathered_.size() ? gathered_.at(position - 1).mid(1) : QString();
+  });
 
   accessibility::describe(this);
 }
@@ -49,6 +55,8 @@ void Selections::activated() {
 }
 
 void Selections::afficher_selection() {
+  // Another entry: what was being read aloud is over.
+  context_.lecture.stop();
   bar_->showPosition();
   const int position = bar_->position();
   if (position < 1 || position > gathered_.size()) return;

@@ -6,6 +6,11 @@ set -euo pipefail
 packages=(
   g++ cmake make pkg-config
   qt6-base-dev qt6-base-dev-tools qt6-qpa-plugins qt6-multimedia-dev qt6-svg-dev libgl-dev
+  # Reading aloud: Qt's text-to-speech, whose headers also need the QML integration header
+  # that only qt6-declarative-dev carries; speech-dispatcher with its French voices, for
+  # the program and the test that reads through it.
+  qt6-speech-dev qt6-declarative-dev qt6-speech-speechd-plugin
+  speech-dispatcher speech-dispatcher-espeak-ng espeak-ng
   libxcb1-dev
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev

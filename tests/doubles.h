@@ -128,6 +128,29 @@ class RecordingAudio final : public AudioBackend {
   }
 };
 
+// Reads "instantly" nothing: `speaking` stays true after speak() until the test ends the
+// reading or the program stops it. Without a voice (`available` false) it reads nothing.
+class RecordingSpeech final : public SpeechService {
+ public:
+  void speak(const QString& text) override {
+    calls.append(QStringLiteral("speak ") + text);
+    if (available) speaking_ = true;
+  }
+  void stop() override {
+    calls.append(QStringLiteral("stop"));
+    speaking_ = false;
+  }
+  bool speaking() const override { return speaking_; }
+
+  void endReading() { speaking_ = false; }
+
+  QStringList calls;
+  bool available = true;
+
+ private:
+  bool speaking_ = false;
+};
+
 // The screens the start screen opens, recorded instead of shown.
 class RecordingOpener final : public ScreenOpener {
  public:
@@ -136,13 +159,15 @@ class RecordingOpener final : public ScreenOpener {
   void openOwnTexts() override { calls << QStringLiteral("own texts"); }
   void openHelp() override { calls << QStringLiteral("help"); }
   void clearReaderNumber() override { calls << QStringLiteral("clear number"); }
+  bool screenShown() const override { return shown; }
   void closeAll() override { calls << QStringLiteral("close all"); }
   QStringList calls;
+  bool shown = false;  // a screen is shown over the start screen
 };
 
 // Every platform service as a recording double, with a data folder of its own.
 struct TestPlatform {
-  Platform platform() { return {display, dialogs, fonts, audio, pointer, random}; }
+  Platform platform() { return {display, dialogs, fonts, audio, pointer, random, speech}; }
   DataFolder datas() const { return DataFolder(dir.path()); }
 
   QTemporaryDir dir;
@@ -152,6 +177,7 @@ struct TestPlatform {
   RecordingAudio audio;
   RecordingPointer pointer;
   ScriptedRandom random;
+  RecordingSpeech speech;
 };
 
 // Small fixtures are byte arrays written in the test.

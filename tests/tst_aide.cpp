@@ -48,7 +48,7 @@ class LoggingPointer final : public PointerService {
 };
 
 struct Help {
-  Help() : context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()), Collection()) {
+  Help() : context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(dir.path()), Collection()) {
     log.watched = &aide;
   }
   bool open() {
@@ -64,6 +64,7 @@ struct Help {
   LoggingAudio audio{log};
   LoggingPointer pointer{log};
   ScriptedRandom random;
+  RecordingSpeech speech;
   Context context;
   Aide aide{context};
 };

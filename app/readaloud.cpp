@@ -1,0 +1,19 @@
+#include "app/readaloud.h"
+
+#include "app/platform.h"
+#include "app/routines.h"
+
+void ReadAloud::toggle(const QString& text) {
+  if (speech_.speaking()) {
+    speech_.stop();
+    return;
+  }
+  if (routines_.son_coupe != 0 || text.trimmed().isEmpty()) return;
+  speech_.speak(text);
+}
+
+void ReadAloud::stop() {
+  if (speech_.speaking()) speech_.stop();
+}
+
+bool ReadAloud::reading() const { return speech_.speaking(); }
