@@ -79,7 +79,7 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
     comment->setGeometry(kMenu[std::size_t(i)].comment);
     comment->setFont(look::font(look::kSmall, true));
     look::setTextColor(comment, look::kWhite);
-    comment->setAlignment(Qt::AlignCenter);
+    comment->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     comment->setWordWrap(true);
     comment->setText(QStringLiteral("Commentaire général sur le thème en cours"));
     comment->hide();

@@ -1,11 +1,16 @@
 #include "app/qtplatform.h"
 
+#include "ui/look.h"
+
 #include <QCursor>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -17,7 +22,9 @@ QSize ScreenDisplayInfo::size() const {
 }
 
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
-  QMessageBox box(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
+  // The program's line breaks are carriage returns, which some styles draw as a space.
+  QMessageBox box(QMessageBox::NoIcon, title, look::shown(prompt), QMessageBox::Ok, parent);
+  box.setTextFormat(Qt::PlainText);
   box.exec();
 }
 
@@ -27,6 +34,18 @@ QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QS
   const QString answer =
       QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
   return accepted ? answer : QString();
+}
+
+bool installToolkitTranslations(QCoreApplication& application) {
+  // Qt's own French: the standard buttons and dialogs read "Annuler", not "Cancel".
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator))
+    return true;
+  qWarning("Qt's French translations (qtbase_fr.qm) are not installed: standard buttons speak English");
+  delete translator;
+  return false;
 }
 
 QStringList InstalledFonts::families() const { return QFontDatabase::families(); }

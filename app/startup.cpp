@@ -1,6 +1,7 @@
 #include "app/startup.h"
 
 #include "app/context.h"
+#include "app/datalocation.h"
 
 namespace startup {
 
@@ -25,6 +26,8 @@ bool run(Context& context, const StringTable& table) {
     context.platform.dialogs.message(nullptr, displayTooSmallTitle(display), displayTooSmallPrompt());
     return false;
   }
+  // Nothing of the data folder is made or touched before the display has passed.
+  datalocation::prepare(context.datas);
   completeAdministration(context.collection, table);
   context.sons.start();
   context.routines.texte_recherche = QString::fromUtf16(Routines::kDefaultSearch);
