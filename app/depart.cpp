@@ -9,6 +9,7 @@
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
@@ -153,11 +154,7 @@ bool Depart::load() {
   return true;
 }
 
-void Depart::showCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  show();
-}
+void Depart::showCentred() { windowplace::showCentred(*this); }
 
 void Depart::open(int entry) {
   context_.sons.clickSound();
