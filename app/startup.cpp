@@ -2,6 +2,9 @@
 
 #include "app/context.h"
 #include "app/datalocation.h"
+#include "collection/storedfile.h"
+
+#include <QDir>
 
 namespace startup {
 
@@ -20,6 +23,12 @@ QString displayTooSmallPrompt() {
       "pleinement du Devov Farfelume.");
 }
 
+void removeLeftovers(const DataFolder& datas) {
+  for (const QString& name : storedfile::removeLeftovers(datas.path(), datalocation::storedFileNames()))
+    qInfo("Removed %s, left by a save that was interrupted",
+          qUtf8Printable(QDir::toNativeSeparators(QDir(datas.path()).filePath(name))));
+}
+
 bool run(Context& context, const StringTable& table) {
   const QSize display = context.platform.display.size();
   if (!displayIsLargeEnough(display)) {
@@ -28,6 +37,7 @@ bool run(Context& context, const StringTable& table) {
   }
   // Nothing of the data folder is made or touched before the display has passed.
   datalocation::prepare(context.datas);
+  removeLeftovers(context.datas);
   completeAdministration(context.collection, table);
   context.sons.start();
   context.routines.texte_recherche = QString::fromUtf16(Routines::kDefaultSearch);

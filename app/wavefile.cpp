@@ -1,6 +1,6 @@
 #include "app/wavefile.h"
 
-#include <QFile>
+#include "collection/storedfile.h"
 
 namespace {
 
@@ -78,7 +78,8 @@ std::optional<WaveFile> WaveFile::parse(const QByteArray& bytes, QString* proble
 }
 
 std::optional<WaveFile> WaveFile::load(const QString& path, QString* problem) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return fail(problem, QStringLiteral("cannot be read"));
-  return parse(file.readAll(), problem);
+  const storedfile::Contents contents = storedfile::read(path, kSizeLimit);
+  if (contents.problem != storedfile::Problem::None) return fail(problem, QStringLiteral("cannot be read"));
+  if (contents.bytes.isEmpty()) return fail(problem, QStringLiteral("missing or empty"));
+  return parse(contents.bytes, problem);
 }

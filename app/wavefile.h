@@ -14,6 +14,8 @@
 struct WaveFile {
   static constexpr quint16 kPcm = 1;
   static constexpr quint16 kExtensible = 0xFFFE;  // its sub-format must then be PCM too
+  // Past a minute of CD-quality stereo: far longer than a click or a background sound.
+  static constexpr qint64 kSizeLimit = 8 * 1024 * 1024;
 
   quint16 format = 0;  // format tag of the "fmt " chunk as written (1, or 0xFFFE with PCM inside)
   int channels = 0;
@@ -29,6 +31,8 @@ struct WaveFile {
 
   // Reads a whole file's bytes. On failure gives nothing and, if asked, says why in `problem`.
   static std::optional<WaveFile> parse(const QByteArray& bytes, QString* problem = nullptr);
-  // Reads the file at `path`; a missing or unreadable file fails like a malformed one.
+  // Reads the file at `path`; a missing or unreadable file fails like a malformed one, and
+  // so does anything but a regular file of at most kSizeLimit bytes, which is never opened
+  // in a way that could wait.
   static std::optional<WaveFile> load(const QString& path, QString* problem = nullptr);
 };

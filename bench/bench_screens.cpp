@@ -8,6 +8,7 @@
 #include "app/depart.h"
 #include "app/gathering.h"
 #include "app/screenset.h"
+#include "collection/owntextsfile.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
@@ -189,6 +190,42 @@ void BM_ReaderFirstOpening(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_ReaderFirstOpening)->Iterations(20)->Unit(benchmark::kMicrosecond);
+
+// One own text shown and painted, from the text before it: as short as a sentence, as
+// long as the own texts file can hold, with a space every eight characters or none at all.
+// The screen is hidden between two runs without its leaving sequence, so nothing is written.
+void BM_OwnTextShown(benchmark::State& state) {
+  Program& p = program();
+  const qsizetype length = state.range(0);
+  QByteArray text(length, 'x');
+  if (state.range(1) != 0)
+    for (qsizetype i = 7; i < length; i += 8) text[i] = ' ';
+  const QByteArray own = readFile(p.context.datas.ownTextsFile());
+  Program::write(p.context.datas.ownTextsFile(), "Premier\r\n" + text + "\r\n");
+  Ajout& ajout = p.screens.ajout();
+  ajout.navigationBar().reset(0, 0);
+  p.depart.open(9);
+  Program::until([&] { return ajout.navigationBar().count() == 2; });
+  Program::settle();
+  Navigation& navigation = ajout.navigationBar().navigation();
+  for (auto _ : state) {
+    navigation.moveTo(2);
+    Program::settle();
+    state.PauseTiming();
+    navigation.moveTo(1);
+    Program::settle();
+    state.ResumeTiming();
+  }
+  state.counters["characters"] = double(length);
+  ajout.hide();
+  Program::settle();
+  Program::write(p.context.datas.ownTextsFile(), own);
+}
+// The longest text fills the file with the first line and two line ends.
+BENCHMARK(BM_OwnTextShown)
+    ->ArgNames({"characters", "spaces"})
+    ->ArgsProduct({{200, 100000, 1 << 20, OwnTextsFile::kSizeLimit - 11}, {0, 1}})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -2,7 +2,6 @@
 
 #include "collection/storedfile.h"
 
-#include <QFile>
 #include <QtEndian>
 
 #include <algorithm>
@@ -23,21 +22,24 @@ QByteArray MarksFile::overwrite(QByteArray old, const std::vector<qint16>& entri
   return old;
 }
 
-std::vector<qint16> MarksFile::load(int textCount) const {
-  const int entryCount = textCount + 2;
-  QFile file(path_);
-  if (!file.open(QIODevice::ReadOnly)) return decode({}, entryCount);
-  return decode(file.read(2 * qint64(entryCount)), entryCount);
+std::vector<qint16> MarksFile::load(int textCount, storedfile::Problem* problem) const {
+  const storedfile::Contents contents = storedfile::read(path_, kSizeLimit);
+  if (problem) *problem = contents.problem;
+  return decode(contents.bytes, textCount + 2);
 }
 
-bool MarksFile::save(const std::vector<qint16>& entries) const {
-  return storedfile::write(path_, overwrite(storedfile::read(path_).value_or(QByteArray()), entries));
+bool MarksFile::save(const std::vector<qint16>& entries, storedfile::Problem* problem) const {
+  // The bytes past the entries are kept, so they must be known: a file that cannot be
+  // read now is left as it is.
+  const storedfile::Contents old = storedfile::read(path_, kSizeLimit);
+  if (old.problem != storedfile::Problem::None) {
+    if (problem) *problem = old.problem;
+    return false;
+  }
+  return storedfile::write(path_, overwrite(old.bytes, entries), kSizeLimit, problem);
 }
 
 void MarksFile::readForGathering(GatherBuffer& buffer) const {
-  QFile file(path_);
-  QByteArray bytes;
-  if (file.open(QIODevice::ReadOnly)) bytes = file.read(2 * qint64(kGatherEntries));
-  const std::vector<qint16> entries = decode(bytes, kGatherEntries);
+  const std::vector<qint16> entries = decode(storedfile::read(path_, kSizeLimit).bytes, kGatherEntries);
   std::copy(entries.begin(), entries.end(), buffer.begin());
 }

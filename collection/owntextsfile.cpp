@@ -33,12 +33,14 @@ QByteArray OwnTextsFile::format(const QStringList& texts) {
   return bytes;
 }
 
-QStringList OwnTextsFile::load() const {
-  QStringList texts = parse(storedfile::read(path_).value_or(QByteArray()));
+QStringList OwnTextsFile::load(storedfile::Problem* problem) const {
+  const storedfile::Contents contents = storedfile::read(path_, kSizeLimit);
+  if (problem) *problem = contents.problem;
+  QStringList texts = parse(contents.bytes);
   if (texts.isEmpty()) texts.append(permanentFirstText());
   return texts;
 }
 
-bool OwnTextsFile::save(const QStringList& texts) const {
-  return storedfile::write(path_, format(texts));
+bool OwnTextsFile::save(const QStringList& texts, storedfile::Problem* problem) const {
+  return storedfile::write(path_, format(texts), kSizeLimit, problem);
 }

@@ -63,12 +63,12 @@ QByteArray PreferencesFile::format(const DisplayPreferences& preferences) {
   return '"' + cp1252::encode(name) + "\"\r\n" + QByteArray::number(preferences.fontIndex) + "\r\n";
 }
 
-DisplayPreferences PreferencesFile::read() const {
-  const std::optional<QByteArray> bytes = storedfile::read(path_);
-  if (!bytes) return {};
-  return parse(*bytes).value_or(DisplayPreferences{});
+DisplayPreferences PreferencesFile::read(storedfile::Problem* problem) const {
+  const storedfile::Contents contents = storedfile::read(path_, kSizeLimit);
+  if (problem) *problem = contents.problem;
+  return parse(contents.bytes).value_or(DisplayPreferences{});
 }
 
-bool PreferencesFile::write(const DisplayPreferences& preferences) const {
-  return storedfile::write(path_, format(preferences));
+bool PreferencesFile::write(const DisplayPreferences& preferences, storedfile::Problem* problem) const {
+  return storedfile::write(path_, format(preferences), kSizeLimit, problem);
 }

@@ -9,6 +9,7 @@
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "screens/savereport.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
@@ -92,13 +93,13 @@ void Affichage::activated() {
 void Affichage::load() {
   module_ = context_.routines.module_choisi;
   const int count = context_.collection.count(module_);
-  marques_ = MarksFile(context_.routines.chemin_selection).load(count);
+  marques_ = MarksFile(context_.routines.chemin_selection).load(count, &marksProblem_);
   // A file that never held a position, or one from another number of texts, opens on
   // the first text.
   const int saved = marques_[static_cast<std::size_t>(count + 1)];
   const int position = (saved >= 1 && saved <= count) ? saved : std::min(count, 1);
   bar_->reset(count, position);
-  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read(&preferencesProblem_));
   afficher_betise();
 }
 
@@ -132,11 +133,19 @@ void Affichage::label_selection_clicked() {
 }
 
 void Affichage::retour() {
-  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
+  SaveReport report(context_.datas.path());
+  const QString preferences = context_.datas.preferencesFile();
+  report.save(SaveReport::What::Typeface, preferences, preferencesProblem_, [&](storedfile::Problem* problem) {
+    return PreferencesFile(preferences).write(fonts_->preferences(), problem);
+  });
   if (!marques_.empty()) {
     marques_.back() = static_cast<qint16>(bar_->position());
-    MarksFile(context_.routines.chemin_selection).save(marques_);
+    const QString marks = context_.routines.chemin_selection;
+    report.save(SaveReport::What::Marks, marks, marksProblem_, [&](storedfile::Problem* problem) {
+      return MarksFile(marks).save(marques_, problem);
+    });
   }
   gathered_.clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

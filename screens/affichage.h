@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/storedfile.h"
 #include "screens/panel.h"
 
 #include <QStringList>
@@ -21,7 +22,9 @@ class QLabel;
 // module's marks and saved position and the stored typeface; when it becomes active again
 // after the help screen it only takes the pointer back, so the marks, the position and
 // the typeface chosen since it was opened are kept. Marks live in memory until `retour`,
-// which writes the preferences, then the marks file, and empties the gathered list.
+// which writes the preferences, then the marks file, and empties the gathered list. A file
+// that could not be read on opening is not written; what was not kept is told in one
+// message before the screen goes.
 class Affichage : public Panel {
   Q_OBJECT
 
@@ -60,6 +63,8 @@ class Affichage : public Panel {
   bool loadPending_ = false;
   int module_ = 0;
   std::vector<qint16> marques_;
+  storedfile::Problem marksProblem_ = storedfile::Problem::None;
+  storedfile::Problem preferencesProblem_ = storedfile::Problem::None;
 
   QLabel* texte_farfelume_ = nullptr;
   QCheckBox* selection_ = nullptr;

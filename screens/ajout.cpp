@@ -4,19 +4,20 @@
 #include "app/screensteps.h"
 #include "collection/owntextsfile.h"
 #include "screens/navigationbar.h"
+#include "screens/savereport.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
+#include "ui/textbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
-#include <QPlainTextEdit>
 
 Ajout::Ajout(Context& context, QWidget* parent)
     : Panel(kClientSize, QStringLiteral("bg_ajout"), parent), context_(context) {
   setObjectName(QStringLiteral("ajout"));
 
-  texte_farfelume_ = new QPlainTextEdit(this);
+  texte_farfelume_ = new TextBox(this);
   texte_farfelume_->setObjectName(QStringLiteral("texte_farfelume"));
   texte_farfelume_->setGeometry(42, 67, 531, 135);
   texte_farfelume_->setFont(look::font(look::kMedium, true));
@@ -59,7 +60,7 @@ void Ajout::activated() {
   // shown must not throw away texts added since.
   if (!loadPending_) return;
   loadPending_ = false;
-  model_.load(OwnTextsFile(context_.datas.ownTextsFile()).load());
+  model_.load(OwnTextsFile(context_.datas.ownTextsFile()).load(&fileProblem_));
   bar_->reset(model_.count(), 1);
   applyVisibility();
   afficher_texte();
@@ -71,7 +72,7 @@ void Ajout::afficher_texte() {
   bar_->navigation().setPosition(model_.position());
   bar_->showPosition();
   effacer_->setVisible(model_.visibility().effacer);
-  texte_farfelume_->setPlainText(model_.current());
+  texte_farfelume_->showText(model_.current());
 }
 
 void Ajout::applyVisibility() {
@@ -92,7 +93,7 @@ void Ajout::nouveau() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
   model_.startNew();
   applyVisibility();
-  texte_farfelume_->clear();
+  texte_farfelume_->showText({});
   texte_farfelume_->setFocus(Qt::OtherFocusReason);
   context_.sons.clickSound();
 }
@@ -100,7 +101,7 @@ void Ajout::nouveau() {
 void Ajout::ajouter() {
   if (model_.state() != OwnTextsModel::State::Editing) return;
   const QString kept = model_.add(texte_farfelume_->toPlainText());
-  texte_farfelume_->setPlainText(kept);
+  texte_farfelume_->showText(kept);
   if (kept.isEmpty()) {
     texte_farfelume_->setFocus(Qt::OtherFocusReason);
     return;
@@ -116,7 +117,7 @@ void Ajout::annuler() {
   model_.cancel();
   applyVisibility();
   bar_->showPosition();
-  texte_farfelume_->setPlainText(model_.current());
+  texte_farfelume_->showText(model_.current());
   bar_->numero()->setFocus(Qt::OtherFocusReason);
   context_.sons.clickSound();
 }
@@ -132,7 +133,13 @@ void Ajout::effacer() {
 
 void Ajout::retour() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
-  OwnTextsFile(context_.datas.ownTextsFile()).save(model_.takeTexts());
+  SaveReport report(context_.datas.path());
+  const QString file = context_.datas.ownTextsFile();
+  const QStringList texts = model_.takeTexts();
+  report.save(SaveReport::What::OwnTexts, file, fileProblem_, [&](storedfile::Problem* problem) {
+    return OwnTextsFile(file).save(texts, problem);
+  });
   bar_->numero()->clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

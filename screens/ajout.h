@@ -1,17 +1,19 @@
 #pragma once
 
+#include "collection/storedfile.h"
 #include "screens/owntextsmodel.h"
 #include "screens/panel.h"
 
 class ClickLabel;
 class Context;
 class NavigationBar;
-class QPlainTextEdit;
+class TextBox;
 
 // The own-texts screen `ajout`: the user's own texts, read one at a time with the
 // navigation bar, written with `nouveau` then `ajouter` (or `annuler`), deleted with
 // `effacer` (never the first one). The texts are read from their file when the screen is
-// opened and written back when it is left with `retour`.
+// opened and written back when it is left with `retour`; a file that could not be read is
+// left as it was, and the user is told when the screen is left.
 class Ajout : public Panel {
   Q_OBJECT
 
@@ -42,8 +44,9 @@ class Ajout : public Panel {
 
   Context& context_;
   OwnTextsModel model_;
+  storedfile::Problem fileProblem_ = storedfile::Problem::None;
   bool loadPending_ = false;
-  QPlainTextEdit* texte_farfelume_ = nullptr;
+  TextBox* texte_farfelume_ = nullptr;
   NavigationBar* bar_ = nullptr;
   ClickLabel* nouveau_ = nullptr;
   ClickLabel* ajouter_ = nullptr;

@@ -7,6 +7,7 @@
 #include "screens/gatheredentry.h"
 #include "screens/navigationbar.h"
 #include "screens/parts.h"
+#include "screens/savereport.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
@@ -43,7 +44,7 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
 void Selections::activated() {
   screensteps::enter(*this, context_.platform.pointer);
   bar_->reset(gathered_.size(), 1);
-  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read());
+  fonts_->apply(PreferencesFile(context_.datas.preferencesFile()).read(&preferencesProblem_));
   afficher_selection();
 }
 
@@ -58,8 +59,13 @@ void Selections::afficher_selection() {
 }
 
 void Selections::retour() {
-  PreferencesFile(context_.datas.preferencesFile()).write(fonts_->preferences());
+  SaveReport report(context_.datas.path());
+  const QString preferences = context_.datas.preferencesFile();
+  report.save(SaveReport::What::Typeface, preferences, preferencesProblem_, [&](storedfile::Problem* problem) {
+    return PreferencesFile(preferences).write(fonts_->preferences(), problem);
+  });
   gathered_.clear();
   bar_->numero()->clear();
+  report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "collection/storedfile.h"
 #include "screens/panel.h"
 
 #include <QStringList>
@@ -12,7 +13,8 @@ class QLabel;
 // The selections screen `selections`: the texts the start screen has just gathered (the
 // marked texts of every module, or the texts holding a searched phrase), one at a time,
 // each with the module it comes from. It only shows: it never changes a mark. Each showing
-// starts on the first entry; leaving it stores the typeface and empties the gathered list.
+// starts on the first entry; leaving it stores the typeface (unless its file could not be
+// read on entry, which it then tells) and empties the gathered list.
 class Selections : public Panel {
   Q_OBJECT
 
@@ -38,6 +40,7 @@ class Selections : public Panel {
 
   Context& context_;
   QStringList& gathered_;
+  storedfile::Problem preferencesProblem_ = storedfile::Problem::None;
   QLabel* texte_farfelume_ = nullptr;
   QLabel* commentaire_ = nullptr;
   NavigationBar* bar_ = nullptr;

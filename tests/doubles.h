@@ -13,6 +13,7 @@
 #include <QString>
 #include <QStringList>
 #include <QTemporaryDir>
+#include <QWidget>
 
 #include <deque>
 
@@ -30,6 +31,8 @@ class RecordingDialogs final : public Dialogs {
   struct Message {
     QString title;
     QString prompt;
+    QString parent = {};        // objectName of the window it shows over, if any
+    bool parentShown = false;   // whether that window was on screen then
   };
   struct Question {
     QString title;
@@ -37,8 +40,9 @@ class RecordingDialogs final : public Dialogs {
     QString defaultAnswer;
   };
 
-  void message(QWidget*, const QString& title, const QString& prompt) override {
-    messages.append({title, prompt});
+  void message(QWidget* parent, const QString& title, const QString& prompt) override {
+    messages.append({title, prompt, parent ? parent->objectName() : QString(), parent && parent->isVisible()});
+    if (journal) journal->append(QStringLiteral("message ") + title);
   }
   QString input(QWidget*, const QString& title, const QString& prompt,
                 const QString& defaultAnswer) override {
@@ -51,6 +55,7 @@ class RecordingDialogs final : public Dialogs {
 
   QList<Message> messages;
   QList<Question> questions;
+  QStringList* journal = nullptr;
   std::deque<QString> answers;  // what the user types, in order; none left = cancel
 };
 

@@ -1,20 +1,31 @@
 // The stored files under a failing disk, a program killed while saving, and files of
-// every shape a disk can hold.
+// every shape a disk can hold: pipes, devices, folders, files too large or unreadable.
 
+#include "app/startup.h"
+#include "app/wavefile.h"
+#include "collection/datafolder.h"
 #include "collection/marksfile.h"
 #include "collection/owntextsfile.h"
 #include "collection/preferencesfile.h"
+#include "hostilefiles.h"
 
 #include <QDir>
 #include <QFile>
+#include <QCryptographicHash>
+#include <QFileInfo>
 #include <QRandomGenerator>
+#include <QRegularExpression>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QTest>
 #include <QtEndian>
 
 #include <csignal>
 #include <functional>
-#include <sys/resource.h>
+#include <sched.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -47,27 +58,6 @@ qint16 entryAt(const QByteArray& bytes, qsizetype k) {
   return 2 * k + 1 < bytes.size() ? qFromLittleEndian<qint16>(bytes.constData() + 2 * k) : qint16(0);
 }
 
-// While it lives, no file of this process may grow past `bytes`: a write beyond fails as
-// on a full disk, whoever runs the test, root included.
-class FileSizeLimit {
- public:
-  explicit FileSizeLimit(rlim_t bytes) {
-    getrlimit(RLIMIT_FSIZE, &old_);
-    previousHandler_ = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit limit = old_;
-    limit.rlim_cur = bytes;
-    setrlimit(RLIMIT_FSIZE, &limit);
-  }
-  ~FileSizeLimit() {
-    setrlimit(RLIMIT_FSIZE, &old_);
-    std::signal(SIGXFSZ, previousHandler_);
-  }
-
- private:
-  rlimit old_{};
-  void (*previousHandler_)(int) = nullptr;
-};
-
 QStringList filesIn(const QString& dir) { return QDir(dir).entryList(QDir::Files | QDir::Hidden | QDir::System); }
 
 std::vector<qint16> marksOf(int textCount, qint16 mark, qint16 position) {
@@ -84,6 +74,68 @@ QStringList ownTexts(int count, const QString& word) {
 }
 
 using Save = std::function<bool()>;
+using storedfile::Problem;
+
+// Saves into a file of this kind what the program would save there.
+bool saveAs(const QString& file, const QString& path, Problem* problem = nullptr) {
+  if (file == u"8.bin") return PreferencesFile(path).write({QString(60, u'F'), 3}, problem);
+  if (file == u"44.bin") return OwnTextsFile(path).save(ownTexts(100, QStringLiteral("texte")), problem);
+  return MarksFile(path).save(marksOf(1998, 1, 7), problem);
+}
+
+// Reads a file of this kind as the program does; says what the program got, and why
+// when it did not read the file.
+QByteArray readAs(const QString& file, const QString& path) {
+  Problem problem = Problem::None;
+  QString got;
+  if (file == u"8.bin") {
+    const DisplayPreferences read = PreferencesFile(path).read(&problem);
+    got = read.fontName + u',' + QString::number(read.fontIndex);
+  } else if (file == u"44.bin") {
+    got = OwnTextsFile(path).load(&problem).join(u'|');
+  } else if (file.endsWith(u".fmu")) {
+    QString why;
+    got = WaveFile::load(path, &why) ? QStringLiteral("a sound") : QStringLiteral("no sound");
+    problem = why == u"cannot be read" ? Problem::Unreadable : Problem::None;
+  } else {
+    const std::vector<qint16> entries = MarksFile(path).load(426, &problem);
+    MarksFile::GatherBuffer buffer;
+    buffer.fill(1);
+    MarksFile(path).readForGathering(buffer);
+    const bool zero = std::all_of(entries.begin(), entries.end(), [](qint16 e) { return e == 0; }) &&
+                      std::all_of(buffer.begin(), buffer.end(), [](qint16 e) { return e == 0; });
+    got = zero ? QStringLiteral("no marks") : QStringLiteral("marks");
+  }
+  return QByteArray::number(int(problem)) + ' ' + got.toUtf8();
+}
+
+// What reading a missing file of this kind gives.
+QByteArray missingAs(const QString& file) {
+  if (file == u"8.bin") return "MS Sans Serif,0";
+  if (file == u"44.bin") return OwnTextsFile::permanentFirstText().toUtf8();
+  if (file.endsWith(u".fmu")) return "no sound";
+  return "no marks";
+}
+
+qint64 sizeLimitOf(const QString& file) {
+  if (file == u"8.bin") return PreferencesFile::kSizeLimit;
+  if (file == u"44.bin") return OwnTextsFile::kSizeLimit;
+  if (file.endsWith(u".fmu")) return WaveFile::kSizeLimit;
+  return MarksFile::kSizeLimit;
+}
+
+// What is at `path`, without following a link: its kind, where a link points, and a
+// digest of a regular file's bytes (read past any permission).
+QString stateOf(const QString& path) {
+  struct stat info {};
+  if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return QStringLiteral("nothing");
+  if (S_ISLNK(info.st_mode)) return QStringLiteral("link to ") + QFileInfo(path).symLinkTarget();
+  if (S_ISFIFO(info.st_mode)) return QStringLiteral("pipe");
+  if (S_ISCHR(info.st_mode)) return QStringLiteral("device");
+  if (S_ISDIR(info.st_mode)) return QStringLiteral("folder of %1").arg(filesIn(path).join(u','));
+  return QStringLiteral("file %1 %2").arg(info.st_mode & 07777, 0, 8).arg(
+      QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+}
 
 }  // namespace
 
@@ -111,11 +163,10 @@ class TestFaults : public QObject {
     const QString path = dir_.filePath(file);
     if (!old.isEmpty()) QVERIFY(writeAll(path, old));
     bool saved = true;
+    Problem problem = Problem::None;
     {
-      FileSizeLimit full{rlim_t(limit)};
-      if (file == u"3.bin") saved = MarksFile(path).save(marksOf(1998, 1, 7));
-      else if (file == u"8.bin") saved = PreferencesFile(path).write({QString(60, u'F'), 3});
-      else saved = OwnTextsFile(path).save(ownTexts(100, QStringLiteral("texte")));
+      hostile::FileSizeLimit full{rlim_t(limit)};
+      saved = saveAs(file, path, &problem);
     }
     if (old.isEmpty()) {
       QCOMPARE(filesIn(dir_.path()), QStringList());
@@ -124,6 +175,7 @@ class TestFaults : public QObject {
       QCOMPARE(filesIn(dir_.path()), QStringList{file});
     }
     QVERIFY(!saved);
+    QCOMPARE(problem, Problem::NoRoom);
   }
 
   // A program killed at any moment of a save leaves the file as it was before that save or
@@ -194,18 +246,39 @@ class TestFaults : public QObject {
   // reader takes the entries the file holds and 0 past its end, and a save writes its
   // entries over the start and keeps every byte after them (saved at the lengths around
   // the ends of the reader's and the gathering's entries, and at every 61st length).
+  // A file past the size limit reads as a missing one and is not saved over.
   void marksFilesOfEveryLength() {
     const QString path = dir_.filePath(QStringLiteral("0.bin"));
     constexpr int kTexts = 426;  // the reader's file is 856 bytes
+    constexpr qsizetype kLimit = MarksFile::kSizeLimit;
     std::vector<qsizetype> lengths;
     for (qsizetype n = 0; n <= 4010; ++n) lengths.push_back(n);
     for (qsizetype n : {5000, 8191, 65536, 1 << 20}) lengths.push_back(n);
+    for (qsizetype n : {kLimit - 1, kLimit, kLimit + 1}) lengths.push_back(n);
     const std::vector<qint16> saved = marksOf(kTexts, 1, 12);
     const QByteArray savedBytes = MarksFile::overwrite({}, saved);
     const auto savedAt = [](qsizetype n) { return n < 20 || (n > 846 && n < 866) || n > 3990 || n % 61 == 0; };
+    bool skippedBefore = false;  // the log names a file again only once it was read meanwhile
     for (const qsizetype length : lengths) {
       const QByteArray bytes = pattern(length, int(length));
       QVERIFY(rewrite(path, bytes));
+      const bool skipped = std::exchange(skippedBefore, length > kLimit);
+      if (length > kLimit) {
+        if (!skipped)
+          QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not reading .*: it holds %1 bytes").arg(length)));
+        Problem problem = Problem::None;
+        const std::vector<qint16> loaded = MarksFile(path).load(kTexts, &problem);
+        QCOMPARE(problem, Problem::TooLarge);
+        QVERIFY(std::all_of(loaded.begin(), loaded.end(), [](qint16 e) { return e == 0; }));
+        MarksFile::GatherBuffer buffer;
+        buffer.fill(1);
+        MarksFile(path).readForGathering(buffer);
+        QVERIFY(std::all_of(buffer.begin(), buffer.end(), [](qint16 e) { return e == 0; }));
+        QVERIFY(!MarksFile(path).save(saved, &problem));
+        QCOMPARE(problem, Problem::TooLarge);
+        QVERIFY(readAll(path) == bytes);
+        continue;
+      }
 
       const std::vector<qint16> loaded = MarksFile(path).load(kTexts);
       QCOMPARE(loaded.size(), std::size_t(kTexts + 2));
@@ -241,13 +314,16 @@ class TestFaults : public QObject {
     QTest::newRow("a lone quote") << QByteArray("\"") << readable << 0;
     QTest::newRow("name without break") << QByteArray("\"Liberation Serif\"") << readable << 0;
     QTest::newRow("one megabyte of digits") << "\"X\"\r\n" + QByteArray(1 << 20, '7') << readable << 0;
+    QTest::newRow("too many digits") << "\"X\"\r\n" + QByteArray(300, '7') << readable << 0;
     QTest::newRow("exponent") << QByteArray("\"X\"\r\n1e400\r\n") << readable << 0;
     QTest::newRow("just past 16 bits") << QByteArray("\"X\"\r\n32768\r\n") << readable << 0;
     QTest::newRow("past 64 bits") << QByteArray("\"X\"\r\n18446744073709551617\r\n") << readable << 0;
     QTest::newRow("minus zero") << QByteArray("\"X\"\r\n-0\r\n") << "X" << 0;
     QTest::newRow("leading zeros") << QByteArray("\"X\"\r\n00012\r\n") << "X" << 12;
     QTest::newRow("NUL inside the name") << QByteArray("\"A\0B\"\r\n2\r\n", 11) << QString::fromUtf16(u"A\0B", 3) << 2;
-    QTest::newRow("long name") << "\"" + QByteArray(100000, 'n') + "\"\r\n1\r\n" << QString(100000, u'n') << 1;
+    // The longest name that fits, and one letter more.
+    QTest::newRow("long name") << "\"" + QByteArray(505, 'n') + "\"\r\n1\r\n" << QString(505, u'n') << 1;
+    QTest::newRow("past the size limit") << "\"" + QByteArray(506, 'n') + "\"\r\n1\r\n" << readable << 0;
     QTest::newRow("high bytes") << QByteArray("\"\x80\x9f\xff\"\r\n3\r\n") << QStringLiteral("€Ÿÿ") << 3;
   }
   void damagedPreferences() {
@@ -276,14 +352,20 @@ class TestFaults : public QObject {
     }
   }
 
-  // A 10 MB own-texts file loads whole and saves back to the same bytes.
-  void tenMegabyteOwnTexts() {
+  // An own-texts file as large as such a file may be (some megabytes) loads whole and saves
+  // back to the same bytes; texts that would make it larger are not saved, and the file
+  // stays as it was.
+  void largestOwnTexts() {
     const QString path = dir_.filePath(QStringLiteral("44.bin"));
+    constexpr qsizetype kLimit = OwnTextsFile::kSizeLimit;
     QByteArray bytes;
-    bytes.reserve(10 << 20);
-    for (int i = 0; bytes.size() < (10 << 20); ++i)
-      bytes += "Bêtise numéro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
-    bytes = cp1252FromLatin1(bytes);
+    bytes.reserve(kLimit);
+    for (int i = 0;; ++i) {
+      const QByteArray line = "B\xeatise num\xe9ro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
+      if (bytes.size() + line.size() > kLimit) break;
+      bytes += line;
+    }
+    QVERIFY(bytes.size() > kLimit - 250);
     QVERIFY(writeAll(path, bytes));
     const QStringList texts = OwnTextsFile(path).load();
     QCOMPARE(texts.size(), bytes.count("\r\n"));
@@ -292,13 +374,22 @@ class TestFaults : public QObject {
     QCOMPARE(readAll(path), bytes);
 
     // The same size on one line, with no break at all.
-    const QByteArray oneLine(10 << 20, 'a');
+    const QByteArray oneLine(kLimit - 2, 'a');
     QVERIFY(writeAll(path, oneLine));
-    const QStringList single = OwnTextsFile(path).load();
+    QStringList single = OwnTextsFile(path).load();
     QCOMPARE(single.size(), 1);
     QCOMPARE(single.first().size(), oneLine.size());
     QVERIFY(OwnTextsFile(path).save(single));
     QCOMPARE(readAll(path), oneLine + "\r\n");
+
+    // One character more would make a file the program could not read back.
+    single.first() += u'a';
+    Problem problem = Problem::None;
+    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot save .*: %1 bytes are more than").arg(kLimit + 1)));
+    QVERIFY(!OwnTextsFile(path).save(single, &problem));
+    QCOMPARE(problem, Problem::WouldBeTooLarge);
+    QCOMPARE(readAll(path), oneLine + "\r\n");
+    QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("44.bin")});
   }
 
   // Every byte from 0x80 to 0xFF, undefined ones of the code page included, reads as one
@@ -319,10 +410,202 @@ class TestFaults : public QObject {
     }
   }
 
- private:
-  // The test's text is UTF-8; the file is Windows-1252, which matches Latin-1 for é and ê.
-  static QByteArray cp1252FromLatin1(const QByteArray& utf8) { return QString::fromUtf8(utf8).toLatin1(); }
+  // Whatever stands where a stored or sound file should be (a named pipe, a link to an
+  // endless device, a folder, a file larger than its kind can be, a file that may be
+  // written but not read), the program reads it at once as a missing file, within a small
+  // memory limit, names it once in its log, and never saves over it.
+  void skippedFiles_data() {
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<int>("problem");
+    const std::pair<const char*, Problem> kinds[] = {{"pipe", Problem::NotAFile},
+                                                      {"link to /dev/zero", Problem::NotAFile},
+                                                      {"folder", Problem::Folder},
+                                                      {"one byte too large", Problem::TooLarge},
+                                                      {"write only", Problem::Unreadable}};
+    for (const auto& [kind, problem] : kinds)
+      for (const char* file : {"3.bin", "8.bin", "44.bin", "11.fmu"})
+        QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(file), QLatin1String(kind))))
+            << QString::fromLatin1(kind) << QString::fromLatin1(file) << int(problem);
+  }
+  void skippedFiles() {
+    QFETCH(QString, kind);
+    QFETCH(QString, file);
+    QFETCH(int, problem);
+    const bool sound = file.endsWith(u".fmu");
+    // A folder of its own: the log names each file once, and every row is another file.
+    QTemporaryDir rowDir;
+    const QString path = rowDir.filePath(file);
+    if (kind == u"pipe") {
+      QVERIFY(hostile::makeFifo(path));
+    } else if (kind == u"link to /dev/zero") {
+      QVERIFY(hostile::makeLink(QStringLiteral("/dev/zero"), path));
+    } else if (kind == u"folder") {
+      QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    } else if (kind == u"one byte too large") {
+      QVERIFY(writeAll(path, pattern(sizeLimitOf(file) + 1)));
+    } else {
+      QVERIFY(writeAll(path, sound ? pattern(5000) : "\"Liberation Serif\"\r\n2\r\n"));
+      QVERIFY(hostile::setMode(path, 0200));
+    }
+    const QString before = stateOf(path);
+    {
+      hostile::FilePermissionsHold asAnyUser;
+      // In a child that may take 10 s and 64 MB: the reads, then a save.
+      const hostile::ChildOutcome child = hostile::runInChild(
+          [&] {
+            QByteArray said = readAs(file, path);
+            if (sound) return said;
+            Problem saveProblem = Problem::None;
+            // A device that stands for /dev/zero is not replaced, but the test does not
+            // bet the machine's /dev/zero on it: the save goes to a node of its own.
+            const bool ownDevice =
+                kind != u"link to /dev/zero" ||
+                (QFile::remove(path) &&
+                 ::mknod(QFile::encodeName(path + u'z').constData(), S_IFCHR | 0644, makedev(1, 5)) == 0 &&
+                 hostile::makeLink(path + u'z', path));
+            if (!ownDevice) return said + "\nno device of its own";
+            const bool saved = saveAs(file, path, &saveProblem);
+            return said + "\nsaved " + QByteArray::number(saved) + ", " + QByteArray::number(int(saveProblem));
+          },
+          10, rlim_t(64) << 20);
+      QVERIFY2(child.exited, child.status == SIGALRM ? "waited on the file" : "died reading the file");
+      // The sound player is only told that the sound cannot be read.
+      const QByteArray read = QByteArray::number(sound ? int(Problem::Unreadable) : problem) + ' ' + missingAs(file);
+      QCOMPARE(child.output.split('\n').first(), read);
+      if (child.output.endsWith("no device of its own")) QSKIP("no device node could be made to save over");
+      QCOMPARE(child.output, sound ? read : read + "\nsaved 0, " + QByteArray::number(problem));
 
+      // The log names the file once, with the reason; reading it again says nothing more.
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not reading .*/") +
+                                                            QRegularExpression::escape(file) + QStringLiteral(": .+")));
+      readAs(file, path);
+      QTest::failOnWarning(QRegularExpression(QStringLiteral("^Not reading")));
+      readAs(file, path);
+    }
+    if (kind == u"link to /dev/zero" && !sound) {
+      QCOMPARE(stateOf(path), QStringLiteral("link to ") + path + u'z');
+    } else {
+      QCOMPARE(stateOf(path), before);
+    }
+  }
+
+  // A disk that is really full (a small memory file system, where the test may mount one):
+  // each save fails as such, keeps the old file whole and leaves nothing behind.
+  void fullDisk() {
+    const QString datas = dir_.path();
+    const hostile::ChildOutcome child = hostile::runInChild(
+        [&]() -> QByteArray {
+          if (unshare(CLONE_NEWNS) != 0 || mount(nullptr, "/", nullptr, MS_REC | MS_PRIVATE, nullptr) != 0 ||
+              mount("tmpfs", QFile::encodeName(datas).constData(), "tmpfs", MS_NOSUID | MS_NODEV, "size=256k") != 0)
+            return "cannot mount";
+          QByteArray said;
+          const QStringList files{QStringLiteral("3.bin"), QStringLiteral("8.bin"), QStringLiteral("44.bin")};
+          const QByteArray olds[] = {pattern(4002), "\"MS Sans Serif\"\r\n0\r\n",
+                                     OwnTextsFile::format(ownTexts(20, QStringLiteral("ancien")))};
+          for (int i = 0; i < 3; ++i)
+            if (!writeAll(QDir(datas).filePath(files[i]), olds[i])) return "cannot write the old files";
+          QFile filler(QDir(datas).filePath(QStringLiteral("filler")));
+          if (!filler.open(QIODevice::WriteOnly)) return "no filler";
+          while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {}
+          filler.close();
+          for (int i = 0; i < 3; ++i) {
+            Problem problem = Problem::None;
+            const QString path = QDir(datas).filePath(files[i]);
+            const bool saved = saveAs(files[i], path, &problem);
+            said += files[i].toUtf8() + ": saved " + QByteArray::number(saved) + ", " +
+                    QByteArray::number(int(problem)) + ", old " + (readAll(path) == olds[i] ? "whole" : "changed") + '\n';
+          }
+          return said + filesIn(datas).join(u',').toUtf8();
+        },
+        20, rlim_t(64) << 20);
+    QVERIFY(child.exited);
+    if (child.output == "cannot mount") QSKIP("no file system can be mounted here");
+    const QByteArray noRoom = QByteArray::number(int(Problem::NoRoom));
+    QCOMPARE(child.output, "3.bin: saved 0, " + noRoom + ", old whole\n8.bin: saved 0, " + noRoom +
+                               ", old whole\n44.bin: saved 0, " + noRoom + ", old whole\n3.bin,44.bin,8.bin,filler");
+  }
+
+  // A file that may not be written, a folder that may not be written, a folder where the
+  // file should be: the save says so and nothing changes.
+  void refusedWrites_data() {
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("obstacle");
+    QTest::addColumn<int>("problem");
+    for (const char* file : {"3.bin", "8.bin", "44.bin"}) {
+      const QString name = QString::fromLatin1(file);
+      QTest::newRow(qPrintable(name + QStringLiteral(", read-only file"))) << name << "read-only file" << int(Problem::WriteProtected);
+      QTest::newRow(qPrintable(name + QStringLiteral(", read-only folder"))) << name << "read-only folder" << int(Problem::WriteProtected);
+      QTest::newRow(qPrintable(name + QStringLiteral(", folder in its place"))) << name << "folder in its place" << int(Problem::Folder);
+    }
+  }
+  void refusedWrites() {
+    QFETCH(QString, file);
+    QFETCH(QString, obstacle);
+    QFETCH(int, problem);
+    QTemporaryDir rowDir;
+    const QString folder = rowDir.filePath(QStringLiteral("datas"));
+    QVERIFY(QDir().mkpath(folder));
+    const QString path = QDir(folder).filePath(file);
+    if (obstacle == u"folder in its place") {
+      QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
+    } else {
+      QVERIFY(writeAll(path, "\"Liberation Serif\"\r\n2\r\n"));
+      QVERIFY(hostile::setMode(obstacle == u"read-only file" ? path : folder, obstacle == u"read-only file" ? 0444 : 0555));
+    }
+    const QString before = stateOf(path);
+    Problem got = Problem::None;
+    bool saved = true;
+    {
+      hostile::FilePermissionsHold asAnyUser;
+      QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^(Cannot save|Not reading) ")));
+      saved = saveAs(file, path, &got);
+    }
+    hostile::setMode(folder, 0755);
+    QVERIFY(!saved);
+    QCOMPARE(int(got), problem);
+    QCOMPARE(stateOf(path), before);
+    QCOMPARE(filesIn(folder), obstacle == u"folder in its place" ? QStringList() : QStringList{file});
+  }
+
+  // The next start removes the temporary files that interrupted saves left beside the
+  // stored files, named as the saves name them, and nothing else.
+  void leftoversRemovedAtStart() {
+    const QDir datas(dir_.path());
+    // Names made the way a save makes its temporary files.
+    QStringList made;
+    for (const char* file : {"44.bin", "3.bin", "8.bin"}) {
+      QTemporaryFile temporary(datas.filePath(QLatin1String(file)));
+      temporary.setAutoRemove(false);
+      QVERIFY(temporary.open());
+      temporary.write("half a save");
+      made.append(QFileInfo(temporary.fileName()).fileName());
+    }
+    const QStringList kept{QStringLiteral("44.bin"), QStringLiteral("44.bin.AbCdE1"), QStringLiteral("44.bin.AbCdEfG"),
+                           QStringLiteral("44.bin.AbCdE"), QStringLiteral("45.bin.AbCdEf"), QStringLiteral("44.binXAbCdEf"),
+                           QStringLiteral("notes.44.bin.AbCdEf"), QStringLiteral("7.bin.AbCdEf"), QStringLiteral("1.fmu.AbCdEf")};
+    for (const QString& name : kept) QVERIFY(writeAll(datas.filePath(name), "mine"));
+    // Things with our temporary names that are not regular files stay too.
+    QVERIFY(datas.mkdir(QStringLiteral("0.bin.FolDer")));
+    QVERIFY(hostile::makeFifo(datas.filePath(QStringLiteral("5.bin.PipeXx"))));
+    QTemporaryDir elsewhere;
+    const QString target = QDir(elsewhere.path()).filePath(QStringLiteral("precious"));
+    QVERIFY(writeAll(target, "precious"));
+    QVERIFY(hostile::makeLink(target, datas.filePath(QStringLiteral("6.bin.LinkXx"))));
+
+    startup::removeLeftovers(DataFolder(datas.path()));
+
+    QStringList left = filesIn(datas.path()) + datas.entryList(QDir::Dirs | QDir::NoDotAndDotDot);
+    left.sort();
+    QStringList expected = kept + QStringList{QStringLiteral("0.bin.FolDer"), QStringLiteral("5.bin.PipeXx"),
+                                              QStringLiteral("6.bin.LinkXx")};
+    expected.sort();
+    QCOMPARE(left, expected);
+    for (const QString& name : made) QVERIFY(!datas.exists(name));
+    QCOMPARE(readAll(target), QByteArray("precious"));
+  }
+
+ private:
   QTemporaryDir dir_;
 };
 

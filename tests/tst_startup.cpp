@@ -5,6 +5,7 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -78,6 +79,19 @@ class TestStartup : public QObject {
     const bool proceeds = startup::run(context, StringTable({QStringLiteral("a")}));
     QCOMPARE(QFileInfo::exists(perUser), proceeds);
     QCOMPARE(readFile(perUser + QStringLiteral("/8.bin")), proceeds ? QByteArray("\"Arial\"\r\n2\r\n") : QByteArray());
+  }
+
+  // The start removes what a save interrupted by a kill left beside a stored file, and
+  // nothing else.
+  void removesLeftoversOfSaves() {
+    Fixture f(QSize(1024, 768));
+    const QDir datas(f.dir.path());
+    writeFile(datas.filePath(QStringLiteral("44.bin")), "Premier\r\n");
+    writeFile(datas.filePath(QStringLiteral("44.bin.KqTrwe")), "Premier\r\nDeux\r\n");
+    writeFile(datas.filePath(QStringLiteral("44.bin.old")), "Premier\r\n");
+    QTest::ignoreMessage(QtInfoMsg, QRegularExpression(QStringLiteral("^Removed .*44\\.bin\\.KqTrwe, left by a save")));
+    QVERIFY(startup::run(*f.context, StringTable({QStringLiteral("a")})));
+    QCOMPARE(datas.entryList(QDir::Files), QStringList({QStringLiteral("44.bin"), QStringLiteral("44.bin.old")}));
   }
 
   // Module 4 receives the string table's entries in order, never more than 426 and never

@@ -22,11 +22,12 @@ void ClickLabel::setBorderColor(const QColor& color) {
 }
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
-  pressedInside_ = true;
+  if (event->button() == Qt::LeftButton) pressedInside_ = true;
   emit pressed(event->button());
 }
 
 void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
+  if (event->button() != Qt::LeftButton) return;
   const bool click = pressedInside_ && rect().contains(event->position().toPoint());
   pressedInside_ = false;
   if (click) emit clicked();

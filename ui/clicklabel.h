@@ -4,8 +4,10 @@
 
 // The one clickable control of every screen: a label drawn straight onto the background
 // that shows a caption, a picture, or nothing (an invisible hot zone over a plate painted
-// into the background). It reports a mouse button going down, a click (button released
-// over it), and the pointer moving over it, and can show a single-line border.
+// into the background). It reports any mouse button going down, a click (the left button
+// pressed and released over it), and the pointer moving over it, and can show a
+// single-line border. Only the left button clicks; a control that gives the other
+// buttons a meaning of its own listens to `pressed`.
 class ClickLabel : public QLabel {
   Q_OBJECT
 
