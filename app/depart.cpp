@@ -187,9 +187,15 @@ void Depart::gatherAndShow() {
 }
 
 void Depart::searchAndShow() {
+  context_.platform.dialogs.input(this, gathering::searchDialogTitle(), gathering::searchDialogPrompt(),
+                                  context_.routines.texte_recherche,
+                                  [this](const QString& answer) { searchFor(answer); });
+}
+
+void Depart::searchFor(const QString& answer) {
+  if (finished_) return;
   Routines& r = context_.routines;
-  r.texte_recherche = context_.platform.dialogs.input(this, gathering::searchDialogTitle(),
-                                                      gathering::searchDialogPrompt(), r.texte_recherche);
+  r.texte_recherche = answer;
   const std::optional<QString> term = gathering::searchTerm(r.texte_recherche);
   if (!term) return;
   r.texte_recherche = *term;

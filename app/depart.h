@@ -56,6 +56,7 @@ class Depart : public QWidget, private StartMenu::View {
   void buildMenuEntry(int entry);
   void gatherAndShow();
   void searchAndShow();
+  void searchFor(const QString& answer);
   const QPixmap& headFrame(int frame);
 
   Context& context_;

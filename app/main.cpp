@@ -29,7 +29,8 @@ int main(int argc, char* argv[]) {
   ScreenSet screens(context);
   Depart depart(context, screens);
   screens.setStartScreen(&depart);
-  if (!depart.load()) return 0;
+  // A display too small: the program ends once its message is closed, the only window.
+  if (!depart.load()) return QApplication::exec();
   depart.showCentred();
   // The program icon of the title bar, the same picture the menu entry shows. Its four
   // sizes are decoded once the start screen is on screen; before, they delayed it by a

@@ -5,6 +5,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <functional>
+
 class QWidget;
 
 // The platform services the program uses, each behind a small interface with one real
@@ -17,14 +19,18 @@ class DisplayInfo {
   virtual QSize size() const = 0;
 };
 
+// The boxes are shown and the call returns at once: no other window takes input until the
+// box is closed, and what follows the box runs when it is closed, from the event loop,
+// never inside the operation that opened it.
 class Dialogs {
  public:
   virtual ~Dialogs() = default;
   // A message box with an OK button only and no icon.
   virtual void message(QWidget* parent, const QString& title, const QString& prompt) = 0;
-  // An input box; cancelling it gives the empty answer.
-  virtual QString input(QWidget* parent, const QString& title, const QString& prompt,
-                        const QString& defaultAnswer) = 0;
+  // An input box; `answered` gets what was typed once it is closed, the empty answer when
+  // it was cancelled.
+  virtual void input(QWidget* parent, const QString& title, const QString& prompt, const QString& defaultAnswer,
+                     std::function<void(const QString&)> answered) = 0;
 };
 
 class FontCatalog {

@@ -23,17 +23,26 @@ QSize ScreenDisplayInfo::size() const {
 
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
   // The program's line breaks are carriage returns, which some styles draw as a space.
-  QMessageBox box(QMessageBox::NoIcon, title, look::shown(prompt), QMessageBox::Ok, parent);
-  box.setTextFormat(Qt::PlainText);
-  box.exec();
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, look::shown(prompt), QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->show();
 }
 
-QString MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
-                                 const QString& defaultAnswer) {
-  bool accepted = false;
-  const QString answer =
-      QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, defaultAnswer, &accepted);
-  return accepted ? answer : QString();
+void MessageBoxDialogs::input(QWidget* parent, const QString& title, const QString& prompt,
+                              const QString& defaultAnswer, std::function<void(const QString&)> answered) {
+  auto* box = new QInputDialog(parent);
+  box->setAttribute(Qt::WA_DeleteOnClose);
+  box->setWindowModality(Qt::ApplicationModal);
+  box->setWindowTitle(title);
+  box->setLabelText(prompt);
+  box->setInputMode(QInputDialog::TextInput);
+  box->setTextValue(defaultAnswer);
+  QObject::connect(box, &QDialog::finished, box, [box, answered = std::move(answered)](int result) {
+    answered(result == QDialog::Accepted ? box->textValue() : QString());
+  });
+  box->show();
 }
 
 bool installToolkitTranslations(QCoreApplication& application) {

@@ -23,8 +23,8 @@ class ScreenDisplayInfo final : public DisplayInfo {
 class MessageBoxDialogs final : public Dialogs {
  public:
   void message(QWidget* parent, const QString& title, const QString& prompt) override;
-  QString input(QWidget* parent, const QString& title, const QString& prompt,
-                const QString& defaultAnswer) override;
+  void input(QWidget* parent, const QString& title, const QString& prompt, const QString& defaultAnswer,
+             std::function<void(const QString&)> answered) override;
 };
 
 class InstalledFonts final : public FontCatalog {

@@ -14,6 +14,7 @@ class ScreenOpener {
   virtual void openHelp() = 0;
   // Empties the reader's number box before any entry opens.
   virtual void clearReaderNumber() = 0;
-  // Closes every screen that was created, without any step of their own.
+  // Hides every screen that was created, without any step of their own, as the program
+  // ends (a close would be the user's, which leaves the screen as its `retour` does).
   virtual void closeAll() = 0;
 };

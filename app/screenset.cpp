@@ -41,5 +41,5 @@ void ScreenSet::clearReaderNumber() {
 
 void ScreenSet::closeAll() {
   for (QWidget* screen : std::initializer_list<QWidget*>{ajout_, selections_, affichage_, aide_})
-    if (screen) screen->close();
+    if (screen) screen->hide();
 }

@@ -133,6 +133,8 @@ void Affichage::label_selection_clicked() {
 }
 
 void Affichage::retour() {
+  // A move still waiting would land after the position is saved: it is dropped.
+  bar_->cancel();
   SaveReport report(context_.datas.path());
   const QString preferences = context_.datas.preferencesFile();
   report.save(SaveReport::What::Typeface, preferences, preferencesProblem_, [&](storedfile::Problem* problem) {

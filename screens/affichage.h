@@ -40,7 +40,7 @@ class Affichage : public Panel {
   // box and the last ordinal emptied; then the reader is shown and, once active, loads.
   void open(int module);
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   int numero_courant() const;
   const std::vector<qint16>& marques() const { return marques_; }

@@ -23,7 +23,7 @@ class Aide : public Panel {
   // Shows the page on top of the screen that opens it.
   void open() { showCentred(); }
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
  signals:
   // The page has been left and hidden; the screen that opened it takes over again.

@@ -91,6 +91,9 @@ void Ajout::applyVisibility() {
 
 void Ajout::nouveau() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
+  // The bar goes away while a text is written: a move still waiting would put its text
+  // into the box being typed in.
+  bar_->cancel();
   model_.startNew();
   applyVisibility();
   texte_farfelume_->showText({});
@@ -133,6 +136,8 @@ void Ajout::effacer() {
 
 void Ajout::retour() {
   if (model_.state() != OwnTextsModel::State::Browsing) return;
+  // A move still waiting would show a text of the list about to be emptied.
+  bar_->cancel();
   SaveReport report(context_.datas.path());
   const QString file = context_.datas.ownTextsFile();
   const QStringList texts = model_.takeTexts();

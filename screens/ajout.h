@@ -25,7 +25,7 @@ class Ajout : public Panel {
   // Shows the screen; it loads the own texts once active.
   void open();
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   void nouveau();
   void ajouter();

@@ -4,7 +4,9 @@
 
 #include <QLocale>
 
+#include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace navigation {
 namespace {
@@ -76,73 +78,123 @@ bool Navigation::canGoForward() const {
 }
 
 void Navigation::moveTo(int target) {
-  // Checked here and not only before the press effect: a press dispatched during the
-  // effect may already have moved the position.
+  // Checked here and not only when the press came: another move, or a change of N, may
+  // have come in between.
   if (target < 1 || target > count_) return;
   numero_courant_ = target;
   if (display_) display_();
 }
 
-void Navigation::effet_appui(NavButton button) {
-  feedback_.showPress(button);
-  if (routines_.sans_bruitage == 1)
-    routines_.sans_bruitage = 0;
-  else
-    feedback_.clickSound();
+void Navigation::apply(const Move& move) {
+  int target = numero_courant_;
+  switch (move.kind) {
+    case Move::Kind::none:
+      return;
+    case Move::Kind::to:
+      target = move.value;
+      break;
+    case Move::Kind::by:
+      target = numero_courant_ + move.value;
+      break;
+    case Move::Kind::toLast:
+      target = count_;
+      break;
+  }
+  // Another move may have reached the target first: first on text 1, last on N and a
+  // go-to to the text shown do nothing.
+  if (target != numero_courant_) moveTo(target);
+}
+
+void Navigation::start(Pending pending, int ms) {
+  pending.wait = ++lastWait_;
+  pending_.push_back(pending);
+  feedback_.startWait(pending.wait, ms);
+}
+
+bool Navigation::held(const std::optional<NavButton>& button) const {
+  return std::any_of(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.button == button; });
+}
+
+void Navigation::effet_appui(NavButton button, Move move) {
+  feedback_.showPress(button, true);
+  const bool silent = routines_.sans_bruitage == 1;
+  if (silent) routines_.sans_bruitage = 0;
+  start(Pending{0, button, move, !silent, false}, navigation::kPressEffectMs);
+}
+
+void Navigation::waitEnded(int wait) {
+  const auto it = std::find_if(pending_.begin(), pending_.end(), [&](const Pending& p) { return p.wait == wait; });
+  if (it == pending_.end()) return;
+  const Pending ended = *it;
+  pending_.erase(it);
+  if (!held(ended.button)) {
+    if (ended.button)
+      feedback_.showPress(*ended.button, false);
+    else
+      feedback_.showGoToFlash(false);
+  }
+  if (ended.soundBeforeMove) feedback_.clickSound();
+  apply(ended.move);
+  if (ended.soundAfterMove) feedback_.clickSound();
+}
+
+void Navigation::cancel() {
+  const std::vector<Pending> dropped = std::exchange(pending_, {});
+  feedback_.stopWaits();
+  for (const Pending& p : dropped) {
+    if (p.button)
+      feedback_.showPress(*p.button, false);
+    else
+      feedback_.showGoToFlash(false);
+  }
 }
 
 void Navigation::first() {
   if (!canGoBack()) return;
-  effet_appui(NavButton::premier);
-  moveTo(1);
+  effet_appui(NavButton::premier, {Move::Kind::to, 1});
 }
 
 void Navigation::last() {
   if (numero_courant_ == count_) return;
-  effet_appui(NavButton::dernier);
-  moveTo(count_);
+  effet_appui(NavButton::dernier, {Move::Kind::toLast, 0});
 }
 
 void Navigation::previous(Qt::MouseButton button) {
   if (!canGoBack()) return;
-  if (policy_.previousEffectFirst) effet_appui(NavButton::precedent);
+  Move move;
   if (button == Qt::LeftButton)
-    moveTo(numero_courant_ - 1);
+    move = {Move::Kind::by, -1};
   else if (button == Qt::RightButton && numero_courant_ > navigation::kBigStep)
-    moveTo(numero_courant_ - navigation::kBigStep);
-  if (!policy_.previousEffectFirst) effet_appui(NavButton::precedent);
+    move = {Move::Kind::by, -navigation::kBigStep};
+  if (policy_.previousEffectFirst) {
+    effet_appui(NavButton::precedent, move);
+    return;
+  }
+  // The reader moves first and gives the press effect after, move or not.
+  apply(move);
+  effet_appui(NavButton::precedent, {});
 }
 
 void Navigation::next(Qt::MouseButton button) {
   if (!canGoForward()) return;
-  if (policy_.nextEffectFirst) {
-    effet_appui(NavButton::suivant);
-    if (button == Qt::LeftButton)
-      moveTo(numero_courant_ + 1);
-    else if (button == Qt::RightButton && numero_courant_ < count_ - (navigation::kBigStep - 1))
-      moveTo(numero_courant_ + navigation::kBigStep);
-    return;
-  }
+  Move move;
+  if (button == Qt::LeftButton)
+    move = {Move::Kind::by, 1};
+  else if (button == Qt::RightButton && numero_courant_ < count_ - (navigation::kBigStep - 1))
+    move = {Move::Kind::by, navigation::kBigStep};
   // The reader gives no press effect when nothing would move.
-  if (button == Qt::LeftButton) {
-    effet_appui(NavButton::suivant);
-    moveTo(numero_courant_ + 1);
-  } else if (button == Qt::RightButton && numero_courant_ < count_ - (navigation::kBigStep - 1)) {
-    effet_appui(NavButton::suivant);
-    moveTo(numero_courant_ + navigation::kBigStep);
-  }
+  if (policy_.nextEffectFirst || move.kind != Move::Kind::none) effet_appui(NavButton::suivant, move);
 }
 
 void Navigation::goTo(const QString& typed) {
   const std::optional<int> target = navigation::goToTarget(typed, count_, numero_courant_);
   if (!target) return;
-  if (policy_.goToSoundFirst) feedback_.clickSound();
-  feedback_.flashGoTo();
-  moveTo(*target);
   // The go-to neither uses nor clears the arrow keys' request for silence.
-  if (!policy_.goToSoundFirst) feedback_.clickSound();
+  if (policy_.goToSoundFirst) feedback_.clickSound();
+  feedback_.showGoToFlash(true);
+  start(Pending{0, std::nullopt, {Move::Kind::to, *target}, false, !policy_.goToSoundFirst},
+        navigation::kGoToFlashMs);
 }
-
 bool Navigation::keyDown(int key, const QString& typed) {
   switch (key) {
     case Qt::Key_Return:

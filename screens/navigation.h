@@ -5,6 +5,7 @@
 
 #include <functional>
 #include <optional>
+#include <vector>
 
 struct Routines;
 
@@ -51,23 +52,35 @@ QString caption(int position, int count, QString& lastOrdinal);
 
 }  // namespace navigation
 
-// What the bar shows and plays around a move. showPress and flashGoTo wait a moment while
-// dispatching the events that arrive meanwhile, so another press can run inside them.
+// What the bar shows and plays around a move, and the clock of its waits. A wait is a
+// timer, never a loop: the bar starts it and goes back to the event loop, and its end is
+// reported to Navigation::waitEnded.
 class NavigationFeedback {
  public:
   virtual ~NavigationFeedback() = default;
-  // A single-line border around the button for 25 ms.
-  virtual void showPress(NavButton button) = 0;
-  // `atteindre` yellow without its border for 200 ms.
-  virtual void flashGoTo() = 0;
+  // The single-line border of a pressed button, on while its press effect lasts.
+  virtual void showPress(NavButton button, bool shown) = 0;
+  // `atteindre` yellow without its border while the go-to flashes; white with it otherwise.
+  virtual void showGoToFlash(bool shown) = 0;
   virtual void clickSound() = 0;
+  // Starts wait number `wait`, `ms` milliseconds long.
+  virtual void startWait(int wait, int ms) = 0;
+  // Stops every wait started: none of them ends any more.
+  virtual void stopWaits() = 0;
 };
 
 // The rules by which a reading screen moves through its N texts, numbered 1 to N. The
 // screen gives its display step, which runs exactly once after every change of the
-// position. A press that arrives during a press effect or a flash is handled at once;
-// the interrupted move is checked against the bounds again when it is applied, so the
-// position never leaves 1..N.
+// position.
+//
+// A press effect (25 ms) or a go-to flash (200 ms) is a wait: the press shows its border
+// or its flash and returns; the move it stands for is applied when the wait ends. A press
+// or key that comes meanwhile is handled at once, with its own feedback and its own wait,
+// and every move is applied when its own wait ends, so two quick presses on `suivant`
+// still move two texts. A move is chosen when its press comes and checked against the
+// bounds again when it is applied (another move, or a deletion, may have come in
+// between): one that would leave 1..N is dropped, so the position never leaves 1..N.
+// cancel() drops every move still waiting, as leaving the screen does.
 class Navigation {
  public:
   Navigation(NavigationPolicy policy, Routines& routines, NavigationFeedback& feedback);
@@ -93,9 +106,14 @@ class Navigation {
   // and Right step silently, Up and Down step by ten. False for keys without a binding.
   bool keyDown(int key, const QString& typed);
 
-  // `effet_appui`: the border, then the click sound, or nothing when an arrow key asked
-  // for silence (the request is then used up).
-  void effet_appui(NavButton button);
+  // The end of wait `wait`: its border or flash goes (unless another wait still holds
+  // it), its click sound plays, its move is applied. A wait that was cancelled is ignored.
+  void waitEnded(int wait);
+  // Drops every wait under way: the borders and the flash go, no move is applied and
+  // nothing sounds.
+  void cancel();
+  // True while some press effect or flash is under way.
+  bool busy() const { return !pending_.empty(); }
 
   // The move itself, as every operation above ends: to `target` when it is a text of
   // 1..N, then the display step; no press effect, no sound.
@@ -106,8 +124,29 @@ class Navigation {
   QString caption();
 
  private:
+  // A move as chosen when its press comes, applied when its wait ends.
+  struct Move {
+    enum class Kind { none, to, by, toLast };
+    Kind kind = Kind::none;
+    int value = 0;
+  };
+  // One press effect (`button` set) or go-to flash under way.
+  struct Pending {
+    int wait = 0;
+    std::optional<NavButton> button;
+    Move move;
+    bool soundBeforeMove = false;
+    bool soundAfterMove = false;
+  };
+
   bool canGoBack() const;
   bool canGoForward() const;
+  // `effet_appui`: the border now; whether it sounds is settled now too (an arrow key's
+  // request for silence is used up by its own press), the sound and `move` come at the end.
+  void effet_appui(NavButton button, Move move);
+  void apply(const Move& move);
+  void start(Pending pending, int ms);
+  bool held(const std::optional<NavButton>& button) const;
 
   NavigationPolicy policy_;
   Routines& routines_;
@@ -115,4 +154,6 @@ class Navigation {
   std::function<void()> display_;
   int count_ = 0;
   int numero_courant_ = 0;
+  std::vector<Pending> pending_;
+  int lastWait_ = 0;
 };

@@ -5,23 +5,14 @@
 #include "ui/look.h"
 #include "screens/parts.h"
 
-#include <QCoreApplication>
-#include <QElapsedTimer>
+#include <QEvent>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QProgressBar>
-#include <QThread>
+#include <QTimer>
 
 #include <algorithm>
-
-void waitDispatchingEvents(int ms) {
-  QElapsedTimer clock;
-  clock.start();
-  while (clock.elapsed() < ms) {
-    QCoreApplication::processEvents(QEventLoop::AllEvents);
-    QThread::usleep(200);  // leaves the other programs some of the processor
-  }
-}
+#include <utility>
 
 NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy policy,
                              const NavigationPlacement& placement)
@@ -72,9 +63,13 @@ NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy p
   connect(precedent_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.previous(b); });
   connect(suivant_, &ClickLabel::pressed, this, [this](Qt::MouseButton b) { navigation_.next(b); });
   connect(atteindre_, &ClickLabel::clicked, this, [this] { navigation_.goTo(numero_->text()); });
+  // However the host stops being shown (its `retour`, a close, the end of the program),
+  // what it still had waiting goes with it.
+  host.installEventFilter(this);
 }
 
 void NavigationBar::reset(int count, int position) {
+  navigation_.cancel();
   setCount(count);
   navigation_.setPosition(position);
 }
@@ -92,6 +87,7 @@ void NavigationBar::showPosition() {
 }
 
 bool NavigationBar::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == parent() && event->type() == QEvent::Hide) navigation_.cancel();
   if (watched == numero_ && event->type() == QEvent::KeyPress) {
     const auto* key = static_cast<QKeyEvent*>(event);
     navigation_.keyDown(key->key(), numero_->text());
@@ -113,19 +109,32 @@ ClickLabel* NavigationBar::button(NavButton which) const {
   return premier_;
 }
 
-void NavigationBar::showPress(NavButton which) {
-  ClickLabel* picture = button(which);
-  picture->setBordered(true);
-  waitDispatchingEvents(navigation::kPressEffectMs);
-  picture->setBordered(false);
-}
+void NavigationBar::showPress(NavButton which, bool shown) { button(which)->setBordered(shown); }
 
-void NavigationBar::flashGoTo() {
-  look::setTextColor(atteindre_, look::kYellow);
-  atteindre_->setBordered(false);
-  waitDispatchingEvents(navigation::kGoToFlashMs);
-  look::setTextColor(atteindre_, look::kWhite);
-  atteindre_->setBordered(true);
+void NavigationBar::showGoToFlash(bool shown) {
+  look::setTextColor(atteindre_, shown ? look::kYellow : look::kWhite);
+  atteindre_->setBordered(!shown);
 }
 
 void NavigationBar::clickSound() { context_.sons.clickSound(); }
+
+void NavigationBar::startWait(int wait, int ms) {
+  auto* timer = new QTimer(this);
+  timer->setSingleShot(true);
+  // Waits of the same length end in the order they started.
+  timer->setTimerType(Qt::PreciseTimer);
+  connect(timer, &QTimer::timeout, this, [this, timer, wait] {
+    std::erase(waits_, timer);
+    timer->deleteLater();
+    navigation_.waitEnded(wait);
+  });
+  waits_.push_back(timer);
+  timer->start(ms);
+}
+
+void NavigationBar::stopWaits() {
+  for (QTimer* timer : std::exchange(waits_, {})) {
+    timer->stop();
+    timer->deleteLater();
+  }
+}

@@ -7,12 +7,14 @@
 #include <QRect>
 
 #include <functional>
+#include <vector>
 
 class ClickLabel;
 class Context;
 class QLabel;
 class QLineEdit;
 class QProgressBar;
+class QTimer;
 class QWidget;
 
 // Where a screen puts its navigation bar and how the bar is worded there.
@@ -61,6 +63,10 @@ inline constexpr NavigationPlacement kOwnTextsPlacement{
 // progress bar `barre`. It owns the moves (Navigation) and their feedback: the 25 ms border
 // of a pressed picture, the 200 ms yellow flash of `atteindre` and the click sound. The
 // host gives its display step, which starts with showPosition().
+//
+// The waits are single-shot timers of the bar. Whatever ends the host's showing ends
+// them too: a move still waiting when the host is hidden is dropped, so no timer of a
+// hidden screen moves it or shows a text; the host's entry (reset) drops them as well.
 class NavigationBar : public QObject, private NavigationFeedback {
   Q_OBJECT
 
@@ -72,12 +78,16 @@ class NavigationBar : public QObject, private NavigationFeedback {
   void setDisplay(std::function<void()> display) { navigation_.setDisplay(std::move(display)); }
 
   // Entry of the screen: N, kept also in `nombre_betises` and as the maximum of `barre`,
-  // and the position to start from (nothing is displayed).
+  // and the position to start from (nothing is displayed). Moves still waiting are dropped.
   void reset(int count, int position);
   // N changes while the screen is shown (own texts added or deleted).
   void setCount(int count);
   int count() const { return navigation_.count(); }
   int position() const { return navigation_.position(); }
+  // Drops the moves still waiting (leaving the screen, or hiding the bar).
+  void cancel() { navigation_.cancel(); }
+  // True while a press effect or a flash is under way.
+  bool busy() const { return navigation_.busy(); }
 
   // The caption and the progress bar for the current position.
   void showPosition();
@@ -96,9 +106,11 @@ class NavigationBar : public QObject, private NavigationFeedback {
   bool eventFilter(QObject* watched, QEvent* event) override;
 
  private:
-  void showPress(NavButton button) override;
-  void flashGoTo() override;
+  void showPress(NavButton button, bool shown) override;
+  void showGoToFlash(bool shown) override;
   void clickSound() override;
+  void startWait(int wait, int ms) override;
+  void stopWaits() override;
   ClickLabel* button(NavButton which) const;
 
   Context& context_;
@@ -112,8 +124,5 @@ class NavigationBar : public QObject, private NavigationFeedback {
   QLabel* label_atteindre_ = nullptr;
   QLineEdit* numero_ = nullptr;
   ClickLabel* atteindre_ = nullptr;
+  std::vector<QTimer*> waits_;
 };
-
-// Waits `ms` milliseconds by the tick count while dispatching the events that arrive,
-// so that a press or a key made meanwhile is handled at once.
-void waitDispatchingEvents(int ms);

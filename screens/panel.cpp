@@ -2,11 +2,16 @@
 
 #include "ui/look.h"
 
+#include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
 #include <QScreen>
 #include <QStyle>
+
+namespace {
+const QStringList kWithoutScreen{QStringLiteral("offscreen"), QStringLiteral("minimal")};
+}  // namespace
 
 Panel::Panel(QSize client, const QString& background, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(background)) {
@@ -18,6 +23,10 @@ void Panel::showCentred() {
   if (const QScreen* screen = QGuiApplication::primaryScreen())
     move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
   show();
+  // A window shown again keeps its old place among its siblings: the help screen, shown
+  // first over the start screen, would come back under the reader opened since. The
+  // platforms without a screen keep no such order and complain when asked.
+  if (!kWithoutScreen.contains(QGuiApplication::platformName())) raise();
   activateWindow();
   // A platform that still counts a hidden window as focused reports no activation when
   // it is shown again; showing it is then what makes it active.
@@ -41,6 +50,16 @@ void Panel::changeEvent(QEvent* event) {
     entered_ = true;
     activated();
   }
+}
+
+void Panel::closeEvent(QCloseEvent* event) {
+  // A close that comes late, for a screen already left, leaves nothing: the leaving
+  // sequence would empty the lists and move the pointer of the screen shown now.
+  if (!isVisible()) return;
+  // The screen is left as `retour` leaves it, which hides it when it can be left at all
+  // (not while an own text is being written).
+  event->ignore();
+  retour();
 }
 
 void Panel::hideEvent(QHideEvent* event) {

@@ -7,20 +7,26 @@
 // A secondary screen: a frameless window of fixed size, filled by its background picture,
 // that opens centred on the screen over the start screen and stays above it (the start
 // screen is its parent). Each time it becomes the active window it runs `activated()`,
-// the screen's entry sequence, once.
+// the screen's entry sequence, once. Closing it (through the window frame, or the window
+// manager's close key) leaves it as its `retour` does, saving included; the program's end
+// only hides it.
 class Panel : public QWidget {
   Q_OBJECT
 
  public:
   Panel(QSize client, const QString& background, QWidget* parent);
 
-  // Centred on the screen, shown and made the active window.
+  // Centred on the screen, shown above every other window of the program and made the
+  // active window.
   void showCentred();
+  // The leaving sequence of the screen.
+  virtual void retour() = 0;
 
  protected:
   virtual void activated() = 0;
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
+  void closeEvent(QCloseEvent* event) override;
   void hideEvent(QHideEvent* event) override;
 
  private:

@@ -59,6 +59,8 @@ void Selections::afficher_selection() {
 }
 
 void Selections::retour() {
+  // A move still waiting would show an entry of the list about to be emptied.
+  bar_->cancel();
   SaveReport report(context_.datas.path());
   const QString preferences = context_.datas.preferencesFile();
   report.save(SaveReport::What::Typeface, preferences, preferencesProblem_, [&](storedfile::Problem* problem) {

@@ -27,7 +27,7 @@ class Selections : public Panel {
   // Shows the screen on the gathered list; it starts reading once active.
   void open() { showCentred(); }
   // The leaving sequence, as a click on `retour` runs it.
-  void retour();
+  void retour() override;
 
   NavigationBar& navigationBar() { return *bar_; }
   FontControls& fontControls() { return *fonts_; }

@@ -44,13 +44,16 @@ class RecordingDialogs final : public Dialogs {
     messages.append({title, prompt, parent ? parent->objectName() : QString(), parent && parent->isVisible()});
     if (journal) journal->append(QStringLiteral("message ") + title);
   }
-  QString input(QWidget*, const QString& title, const QString& prompt,
-                const QString& defaultAnswer) override {
+  // Answers at once.
+  void input(QWidget*, const QString& title, const QString& prompt, const QString& defaultAnswer,
+             std::function<void(const QString&)> answered) override {
     questions.append({title, prompt, defaultAnswer});
-    if (answers.empty()) return {};
-    QString answer = answers.front();
-    answers.pop_front();
-    return answer;
+    QString answer;
+    if (!answers.empty()) {
+      answer = answers.front();
+      answers.pop_front();
+    }
+    answered(answer);
   }
 
   QList<Message> messages;

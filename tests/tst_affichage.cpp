@@ -4,6 +4,7 @@
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
+#include "screens/navigationbar.h"
 #include "ui/clicklabel.h"
 
 #include <QCheckBox>
@@ -49,10 +50,18 @@ struct Reader : TestPlatform {
     return QTest::qWaitForWindowActive(&reader);
   }
   void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
+  // The press effects and the flash under way are over, their moves applied.
+  bool settled() {
+    return QTest::qWaitFor([this] { return !reader.navigationBar().busy(); }, 2000);
+  }
+  void key(Qt::Key key) {
+    QTest::keyClick(numero(), key);
+    settled();
+  }
   void goTo(const QString& typed) {
     numero()->clear();
     QTest::keyClicks(numero(), typed);
-    QTest::keyClick(numero(), Qt::Key_Return);
+    key(Qt::Key_Return);
   }
 
   Context context;
@@ -136,13 +145,13 @@ class TestAffichage : public QObject {
     QCOMPARE(r.caption(), QStringLiteral("1ère bêtise sur 5"));
 
     QTest::keyClick(r.numero(), Qt::Key_Right);
-    QTest::keyClick(r.numero(), Qt::Key_Right);
+    r.key(Qt::Key_Right);
     QCOMPARE(r.caption(), QStringLiteral(" 3ème bêtise sur 5"));
     QVERIFY(r.audio.played.isEmpty());  // arrow steps are silent
     r.click("selection");
     QCOMPARE(r.audio.played.size(), 1);
     QVERIFY(r.numero()->hasFocus());
-    QTest::keyClick(r.numero(), Qt::Key_Right);
+    r.key(Qt::Key_Right);
     r.click("label_selection");  // text 4 marked by its caption...
     QVERIFY(r.find<QCheckBox>("selection")->isChecked());
     r.click("label_selection");  // ...and unmarked again
@@ -163,7 +172,7 @@ class TestAffichage : public QObject {
     QVERIFY(r.numero()->text().isEmpty());
     QCOMPARE(r.caption(), QStringLiteral(" 4ème bêtise sur 5"));
     QVERIFY(!r.find<QCheckBox>("selection")->isChecked());
-    QTest::keyClick(r.numero(), Qt::Key_Left);
+    r.key(Qt::Key_Left);
     QVERIFY(r.find<QCheckBox>("selection")->isChecked());
   }
 
@@ -234,7 +243,7 @@ class TestAffichage : public QObject {
     QVERIFY(r.open(6));
     QCOMPARE(r.reader.numero_courant(), start);
     if (control == u"numero") {
-      QTest::keyClick(r.numero(), Qt::Key(input));
+      r.key(Qt::Key(input));
     } else {
       QWidget* target = r.find(control.toLatin1().constData());
       if (control == u"premier" || control == u"dernier") {
@@ -243,6 +252,7 @@ class TestAffichage : public QObject {
         QTest::mousePress(target, Qt::MouseButton(input));
         QTest::mouseRelease(target, Qt::MouseButton(input));
       }
+      QVERIFY(r.settled());
     }
     QCOMPARE(r.reader.numero_courant(), position);
     QCOMPARE(r.find<QProgressBar>("barre")->value(), position);
@@ -253,14 +263,17 @@ class TestAffichage : public QObject {
   }
 
   // A key that arrives while `suivant` shows its press effect is handled at once; the
-  // interrupted step, checked again, does not carry the position past N.
+  // step, checked again when its wait ends, does not carry the position past N.
   void pressDuringTheWait() {
     Reader r(modules(5, numbered(5)));
     writeFile(r.marksFile(5), QByteArray::fromHex("0000 0000 0000 0000 0000 0000 0400"));
     QVERIFY(r.open(5));
-    QCoreApplication::postEvent(r.numero(), new QKeyEvent(QEvent::KeyPress, Qt::Key_End, Qt::NoModifier));
     QTest::mousePress(r.find("suivant"), Qt::LeftButton);
     QTest::mouseRelease(r.find("suivant"), Qt::LeftButton);
+    QTest::keyClick(r.numero(), Qt::Key_End);
+    QVERIFY(r.find<ClickLabel>("dernier")->isBordered());
+    QCOMPARE(r.reader.numero_courant(), 4);
+    QVERIFY(r.settled());
     QCOMPARE(r.reader.numero_courant(), 5);
     QCOMPARE(r.caption(), QStringLiteral(" 5ème bêtise sur 5"));
     QCOMPARE(r.shownText(), QStringLiteral("\n\nTexte numéro 5."));

@@ -2,6 +2,7 @@
 #include "collection/owntextsfile.h"
 #include "doubles.h"
 #include "screens/ajout.h"
+#include "screens/navigationbar.h"
 
 #include <QFile>
 #include <QLabel>
@@ -27,10 +28,16 @@ struct Screen : TestPlatform {
     ajout.open();
     return QTest::qWaitForWindowActive(&ajout);
   }
-  void goTo(int n) {
-    find<QLineEdit>("numero")->setText(QString::number(n));
-    QTest::keyClick(find("numero"), Qt::Key_Return);
+  // The press effects and the flash under way are over, their moves applied.
+  bool settled() {
+    return QTest::qWaitFor([this] { return !ajout.navigationBar().busy(); }, 2000);
   }
+  void goTo(const QString& typed) {
+    find<QLineEdit>("numero")->setText(typed);
+    QTest::keyClick(find("numero"), Qt::Key_Return);
+    settled();
+  }
+  void goTo(int n) { goTo(QString::number(n)); }
 
   Context context;
   Ajout ajout{context};
@@ -134,6 +141,7 @@ class TestAjout : public QObject {
     QCOMPARE(s.text(), OwnTextsFile::permanentFirstText());
     s.audio.played.clear();
     for (const char* name : {"premier", "precedent", "suivant", "dernier"}) QTest::mousePress(s.find(name), Qt::LeftButton);
+    QVERIFY(!s.ajout.navigationBar().busy());
     QVERIFY(s.audio.played.isEmpty());
     QVERIFY(!s.shown("effacer"));
   }
@@ -142,11 +150,9 @@ class TestAjout : public QObject {
   void goToRounds() {
     Screen s;
     QVERIFY(s.open(kFive));
-    s.find<QLineEdit>("numero")->setText(QStringLiteral("0.3"));
-    QTest::keyClick(s.find("numero"), Qt::Key_Return);
+    s.goTo(QStringLiteral("0.3"));
     QCOMPARE(s.text(), QStringLiteral("premier"));
-    s.find<QLineEdit>("numero")->setText(QStringLiteral("2.5"));
-    QTest::keyClick(s.find("numero"), Qt::Key_Return);
+    s.goTo(QStringLiteral("2.5"));
     QCOMPARE(s.text(), QStringLiteral("deux"));
   }
 };

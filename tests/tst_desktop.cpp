@@ -8,7 +8,6 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QTest>
-#include <QTimer>
 
 // What the program borrows from the desktop's toolkit speaks French and shows the
 // program's messages as they are meant to read.
@@ -34,25 +33,18 @@ class TestDesktop : public QObject {
   // "Recherche infructueuse" shows its three lines as three lines: the carriage returns of
   // the prompt become line breaks on screen.
   void messageLinesAsShown() {
-    QString shownText;
-    int shownHeight = 0;
-    int lineHeight = 0;
-    QTimer::singleShot(0, this, [&] {
-      auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-      if (!box) return;
-      auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
-      if (label) {
-        shownText = label->text();
-        shownHeight = label->sizeHint().height();
-        lineHeight = label->fontMetrics().lineSpacing();
-      }
-      box->accept();
-    });
     MessageBoxDialogs dialogs;
     dialogs.message(nullptr, gathering::noMatchTitle(), gathering::noMatchPrompt(QStringLiteral("girafe")));
-    QCOMPARE(shownText, QStringLiteral("Le texte\n'girafe'\n est introuvable !"));
-    QVERIFY2(shownHeight >= 3 * lineHeight,
-             qPrintable(QStringLiteral("%1 pixels high for lines of %2").arg(shownHeight).arg(lineHeight)));
+    auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+    QVERIFY(box);
+    QVERIFY(QTest::qWaitForWindowExposed(box));
+    auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+    QVERIFY(label);
+    QCOMPARE(label->text(), QStringLiteral("Le texte\n'girafe'\n est introuvable !"));
+    const int lineHeight = label->fontMetrics().lineSpacing();
+    QVERIFY2(label->height() >= 3 * lineHeight,
+             qPrintable(QStringLiteral("%1 pixels high for lines of %2").arg(label->height()).arg(lineHeight)));
+    box->close();
   }
 };
 

@@ -1,28 +1,55 @@
 #include "app/routines.h"
 #include "screens/navigation.h"
 
+#include <QSet>
 #include <QTest>
+
+#include <algorithm>
+#include <utility>
 
 namespace {
 
-// Records what the bar would show and play; can run one more operation inside the next
-// press effect, as a press dispatched during the 25 ms wait does.
+// Records what the bar would show and play, and stands in for its timers: a wait ends
+// only when the test lets time pass.
 class RecordingFeedback final : public NavigationFeedback {
  public:
-  void showPress(NavButton button) override {
+  void showPress(NavButton button, bool shown) override {
     static const char* const names[] = {"premier", "precedent", "suivant", "dernier"};
-    events.append(QStringLiteral("press ") + QLatin1String(names[static_cast<int>(button)]));
-    if (duringNextPress) {
-      auto nested = std::move(duringNextPress);
-      duringNextPress = nullptr;
-      nested();
+    const QString name = QLatin1String(names[static_cast<int>(button)]);
+    if (shown) {
+      events.append(QStringLiteral("press ") + name);
+      bordered.insert(name);
+    } else {
+      bordered.remove(name);
     }
   }
-  void flashGoTo() override { events.append(QStringLiteral("flash")); }
+  void showGoToFlash(bool shown) override {
+    if (shown) events.append(QStringLiteral("flash"));
+    flashing = shown;
+  }
   void clickSound() override { events.append(QStringLiteral("click")); }
+  void startWait(int wait, int ms) override { waits.append({now + ms, wait}); }
+  void stopWaits() override { waits.clear(); }
+
+  // Lets `ms` milliseconds pass: the waits due meanwhile end, earliest first.
+  void elapse(Navigation& nav, int ms) {
+    const int until = now + ms;
+    for (;;) {
+      const auto due = std::min_element(waits.begin(), waits.end());
+      if (due == waits.end() || due->first > until) break;
+      const std::pair<int, int> ended = *due;
+      waits.erase(due);
+      now = ended.first;
+      nav.waitEnded(ended.second);
+    }
+    now = until;
+  }
 
   QStringList events;
-  std::function<void()> duringNextPress;
+  QSet<QString> bordered;
+  bool flashing = false;
+  int now = 0;
+  QList<std::pair<int, int>> waits;  // (end time, wait)
 };
 
 NavigationPolicy policyNamed(const QString& name) {
@@ -44,11 +71,18 @@ int keyNamed(QStringView name) {
   return keys.value(name.toString(), Qt::Key_unknown);
 }
 
-// "down:suivant:right", "click:premier", "key:Up", "goto:  7".
-void perform(Navigation& nav, const QString& action) {
+// "down:suivant:right", "click:premier", "key:Up", "goto:  7"; "wait:10" lets 10 ms pass,
+// "count:5" makes N 5 (an own text deleted), "cancel" leaves the screen.
+void perform(Navigation& nav, RecordingFeedback& feedback, const QString& action) {
   const QString kind = action.section(u':', 0, 0);
   const QString rest = action.section(u':', 1);
-  if (kind == u"goto") {
+  if (kind == u"wait") {
+    feedback.elapse(nav, rest.toInt());
+  } else if (kind == u"count") {
+    nav.setCount(rest.toInt());
+  } else if (kind == u"cancel") {
+    nav.cancel();
+  } else if (kind == u"goto") {
     nav.goTo(rest);
   } else if (kind == u"key") {
     nav.keyDown(keyNamed(rest), QString());
@@ -160,57 +194,121 @@ class TestNavigation : public QObject {
     nav.setDisplay([&] { feedback.events.append(QStringLiteral("display %1").arg(nav.position())); });
     nav.setCount(count);
     nav.setPosition(start);
-    for (const QString& action : actions) perform(nav, action);
+    // Each action is over before the next one comes.
+    for (const QString& action : actions) {
+      perform(nav, feedback, action);
+      feedback.elapse(nav, navigation::kGoToFlashMs);
+    }
     QCOMPARE(nav.position(), position);
     QCOMPARE(feedback.events, events);
     QCOMPARE(int(routines.sans_bruitage), silence);
+    QVERIFY(!nav.busy());
+    QVERIFY(feedback.bordered.isEmpty());
+    QVERIFY(!feedback.flashing);
   }
 
-  // A press handled during the press effect of another moves first; the interrupted
-  // move is checked again when it is applied, so the position stays within 1..N.
-  void pressDuringPressEffect_data() {
+  // A press or key that comes during a wait is handled at once, with its own feedback;
+  // each move is applied when its own wait ends, checked against the bounds again then,
+  // so the position never leaves 1..N. A move that finds the position already where it
+  // leads shows nothing. Leaving the screen drops whatever is still waiting.
+  void pressDuringAWait_data() {
     QTest::addColumn<QString>("policy");
     QTest::addColumn<int>("start");
-    QTest::addColumn<QString>("outer");
-    QTest::addColumn<QString>("inner");
+    QTest::addColumn<QStringList>("actions");
     QTest::addColumn<int>("position");
-    QTest::addColumn<int>("displays");
+    QTest::addColumn<QStringList>("events");
 
-    const auto row = [](const char* name, const char* policy, int start, const char* outer, const char* inner,
-                        int position, int displays) {
-      QTest::newRow(name) << QString::fromLatin1(policy) << start << QString::fromLatin1(outer)
-                          << QString::fromLatin1(inner) << position << displays;
+    const auto row = [](const char* name, const char* policy, int start, const char* actions, int position,
+                        const char* events) {
+      const QString expected = QLatin1String(events);
+      QTest::newRow(name) << QString::fromLatin1(policy) << start << QString::fromUtf8(actions).split(u';')
+                          << position
+                          << (expected.isEmpty() ? QStringList() : expected.split(QStringLiteral(", ")));
     };
-    row("two quick presses on suivant", "reader", 3, "down:suivant:left", "down:suivant:left", 5, 2);
-    row("second press reaches N first", "reader", 29, "down:suivant:left", "down:suivant:left", 30, 1);
-    row("End during next", "reader", 29, "down:suivant:left", "key:End", 30, 1);
-    row("ten forward twice", "reader", 20, "down:suivant:right", "down:suivant:right", 30, 1);
-    row("selections: Home during previous", "selections", 2, "down:precedent:left", "key:Home", 1, 1);
-    row("selections: ten back twice", "selections", 15, "down:precedent:right", "key:Up", 5, 1);
-    row("own texts: next during next at N-1", "own", 29, "down:suivant:left", "key:Right", 30, 1);
+    row("two quick presses on suivant move two texts", "reader", 3,
+        "down:suivant:left;wait:10;down:suivant:left", 5,
+        "press suivant, press suivant, click, display 4, click, display 5");
+    row("the second press on suivant finds N reached", "reader", 29,
+        "down:suivant:left;wait:10;down:suivant:left", 30,
+        "press suivant, press suivant, click, display 30, click");
+    row("End during next", "reader", 29, "down:suivant:left;wait:10;key:End", 30,
+        "press suivant, press dernier, click, display 30, click");
+    row("ten forward twice", "reader", 20, "down:suivant:right;wait:5;down:suivant:right", 30,
+        "press suivant, press suivant, click, display 30, click");
+    row("selections: Home during previous", "selections", 2, "down:precedent:left;wait:10;key:Home", 1,
+        "press precedent, press premier, click, display 1, click");
+    row("selections: ten back twice", "selections", 15, "down:precedent:right;wait:10;key:Up", 5,
+        "press precedent, press precedent, click, display 5, click");
+    row("own texts: next during next at N-1", "own", 29, "down:suivant:left;wait:10;key:Right", 30,
+        "press suivant, press suivant, click, display 30");
+    row("a press during the flash moves first, the go-to after", "reader", 15,
+        "goto:7;wait:50;down:suivant:left", 7, "flash, press suivant, click, display 16, display 7, click");
+    row("the same go-to twice shows its text once", "selections", 15, "goto:7;wait:50;goto:7", 7,
+        "click, flash, click, flash, display 7");
+    row("a go-to past a deletion is dropped", "own", 15, "goto:30;wait:50;count:20", 15, "click, flash");
+    row("a step past a deletion is dropped", "own", 29, "down:suivant:left;wait:5;count:29", 29,
+        "press suivant, click");
+    // The silence an arrow key asks for belongs to its own press effect.
+    row("Left then a click on suivant", "reader", 15, "key:Left;wait:5;down:suivant:left", 15,
+        "display 14, press precedent, press suivant, click, display 15");
+    row("a click on suivant then Left", "reader", 15, "down:suivant:left;wait:5;key:Left", 15,
+        "press suivant, display 14, press precedent, click, display 15");
+    row("leaving during a press effect", "reader", 15, "down:suivant:left;wait:10;cancel", 15, "press suivant");
+    row("leaving during the flash", "own", 15, "goto:3;wait:100;cancel", 15, "click, flash");
+    row("leaving during both", "selections", 15, "goto:3;wait:100;down:precedent:right;wait:10;cancel", 15,
+        "click, flash, press precedent");
   }
-  void pressDuringPressEffect() {
+  void pressDuringAWait() {
     QFETCH(QString, policy);
     QFETCH(int, start);
-    QFETCH(QString, outer);
-    QFETCH(QString, inner);
+    QFETCH(QStringList, actions);
     QFETCH(int, position);
-    QFETCH(int, displays);
+    QFETCH(QStringList, events);
 
     Routines routines;
     RecordingFeedback feedback;
     Navigation nav(policyNamed(policy), routines, feedback);
-    int shown = 0;
     nav.setDisplay([&] {
-      ++shown;
-      QVERIFY(nav.position() >= 1 && nav.position() <= 30);
+      feedback.events.append(QStringLiteral("display %1").arg(nav.position()));
+      QVERIFY(nav.position() >= 1 && nav.position() <= nav.count());
     });
     nav.setCount(30);
     nav.setPosition(start);
-    feedback.duringNextPress = [&] { perform(nav, inner); };
-    perform(nav, outer);
+    for (const QString& action : actions) perform(nav, feedback, action);
+    feedback.elapse(nav, 1000);
     QCOMPARE(nav.position(), position);
-    QCOMPARE(shown, displays);
+    QCOMPARE(feedback.events, events);
+    QVERIFY(!nav.busy());
+    QVERIFY(feedback.bordered.isEmpty());
+    QVERIFY(!feedback.flashing);
+  }
+
+  // A border or a flash stays on until the last wait that asked for it is over.
+  void looksLastUntilTheLastWait() {
+    Routines routines;
+    RecordingFeedback feedback;
+    Navigation nav(navigation::kSelections, routines, feedback);
+    nav.setCount(30);
+    nav.setPosition(15);
+    nav.next(Qt::LeftButton);
+    feedback.elapse(nav, 20);
+    nav.next(Qt::LeftButton);
+    feedback.elapse(nav, 10);  // the first press effect is over
+    QCOMPARE(nav.position(), 16);
+    QVERIFY(feedback.bordered.contains(QStringLiteral("suivant")));
+    feedback.elapse(nav, 20);
+    QCOMPARE(nav.position(), 17);
+    QVERIFY(feedback.bordered.isEmpty());
+
+    nav.goTo(QStringLiteral("3"));
+    feedback.elapse(nav, 150);
+    nav.goTo(QStringLiteral("5"));
+    feedback.elapse(nav, 60);  // the first flash is over
+    QCOMPARE(nav.position(), 3);
+    QVERIFY(feedback.flashing);
+    feedback.elapse(nav, 150);
+    QCOMPARE(nav.position(), 5);
+    QVERIFY(!feedback.flashing);
   }
 
   // The caption names the position with its ordinal; below 1 the ordinal last composed

@@ -1,5 +1,6 @@
 #include "app/context.h"
 #include "doubles.h"
+#include "screens/navigationbar.h"
 #include "screens/selections.h"
 
 #include <QFile>
@@ -21,6 +22,18 @@ struct Screen : TestPlatform {
   QString caption() { return find<QLabel>("numero_betise")->text(); }
   QString text() { return find<QLabel>("texte_farfelume")->text(); }
   QString module() { return find<QLabel>("commentaire")->text(); }
+  // The press effects and the flash under way are over, their moves applied.
+  bool settled() {
+    return QTest::qWaitFor([this] { return !selections.navigationBar().busy(); }, 2000);
+  }
+  void key(Qt::Key key) {
+    QTest::keyClick(find("numero"), key);
+    settled();
+  }
+  void press(const char* name, Qt::MouseButton button) {
+    QTest::mousePress(find(name), button);
+    settled();
+  }
   bool open(QStringList list) {
     gathered = std::move(list);
     selections.open();
@@ -58,7 +71,7 @@ class TestSelections : public QObject {
     QCOMPARE(s.find("precedent")->toolTip(), QStringLiteral("Clic gauche : Précédent Clic droit : - 10"));
     QCOMPARE(s.find("suivant")->toolTip(), QStringLiteral("Clic Gauche : Suivant Clic Droit : +10"));
 
-    QTest::keyClick(s.find("numero"), Qt::Key_End);
+    s.key(Qt::Key_End);
     QCOMPARE(s.caption(), QStringLiteral(" 12ème bêtise sur 12"));
     QCOMPARE(s.module(), QStringLiteral("Bêtise extraite du\nFarfelume de la Presse"));
   }
@@ -69,13 +82,13 @@ class TestSelections : public QObject {
     Screen s;
     QVERIFY(s.open(twelve()));
     QTest::keyClicks(s.find("numero"), QStringLiteral("7"));
-    QTest::keyClick(s.find("numero"), Qt::Key_Return);
+    s.key(Qt::Key_Return);
     s.audio.played.clear();
-    QTest::mousePress(s.find("suivant"), Qt::RightButton);
+    s.press("suivant", Qt::RightButton);
     QCOMPARE(s.caption(), QStringLiteral(" 7ème bêtise sur 12"));
     QCOMPARE(s.audio.played.size(), 1);
-    QTest::keyClick(s.find("numero"), Qt::Key_Home);
-    QTest::mousePress(s.find("suivant"), Qt::RightButton);
+    s.key(Qt::Key_Home);
+    s.press("suivant", Qt::RightButton);
     QCOMPARE(s.caption(), QStringLiteral(" 11ème bêtise sur 12"));
   }
 
@@ -90,6 +103,7 @@ class TestSelections : public QObject {
       QTest::mousePress(s.find(name), Qt::LeftButton);
       QTest::mouseRelease(s.find(name), Qt::LeftButton);
     }
+    QVERIFY(!s.selections.navigationBar().busy());
     QVERIFY(s.audio.played.isEmpty());
     QCOMPARE(s.module(), QStringLiteral("Bêtise extraite du\nFarfelume de l'Administration"));
   }
@@ -101,7 +115,7 @@ class TestSelections : public QObject {
     QVERIFY(s.open(twelve()));
     QTest::mouseClick(s.find("Label_fonte_plus"), Qt::LeftButton);
     QTest::keyClicks(s.find("numero"), QStringLiteral("5"));
-    QTest::keyClick(s.find("numero"), Qt::Key_Return);
+    s.key(Qt::Key_Return);
     QCOMPARE(s.caption(), QStringLiteral(" 5ème bêtise sur 12"));
     QTest::mouseClick(s.find("retour"), Qt::LeftButton);
     QVERIFY(!s.selections.isVisible());

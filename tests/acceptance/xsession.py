@@ -4,8 +4,14 @@ XSession starts Xvfb on a display number the server picks itself, and gives scre
 the pointer, the keyboard and the top-level windows through xdotool, xwininfo and
 ImageMagick's import. Program starts a copy of the built executable with its own fresh
 datas folder. Both end what they started, by process id, whatever happens in between.
-Only the Python standard library is used.
+XClient talks to the server directly, through the X library and ctypes, for what the
+tools cannot do: asking a window whether its program still answers, closing a window as
+a window manager does, and listing the windows quickly. Only the Python standard library
+is used (and libX11, which the X tools need anyway).
 """
+
+import ctypes
+import ctypes.util
 
 import hashlib
 import os
@@ -264,6 +270,168 @@ class XSession:
 
     def wait_no_window(self, what, match, timeout=10.0):
         wait_until(lambda: not any(match(w) for w in self.windows()), what, timeout, interval=0.1)
+
+
+# ---------------------------------------------------------------------------------------
+# Straight to the server
+
+
+class _ClientMessage(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong), ("message_type", ctypes.c_ulong),
+                ("format", ctypes.c_int), ("data", ctypes.c_long * 5)]
+
+
+class _Event(ctypes.Union):
+    _fields_ = [("type", ctypes.c_int), ("xclient", _ClientMessage), ("pad", ctypes.c_long * 24)]
+
+
+class _WindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int), ("height", ctypes.c_int),
+                ("border_width", ctypes.c_int), ("depth", ctypes.c_int), ("visual", ctypes.c_void_p),
+                ("root", ctypes.c_ulong), ("c_class", ctypes.c_int), ("bit_gravity", ctypes.c_int),
+                ("win_gravity", ctypes.c_int), ("backing_store", ctypes.c_int),
+                ("backing_planes", ctypes.c_ulong), ("backing_pixel", ctypes.c_ulong),
+                ("save_under", ctypes.c_int), ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+_CLIENT_MESSAGE = 33
+_STRUCTURE_NOTIFY_MASK = 1 << 17
+_IS_VIEWABLE = 2
+# A window gone between two requests is no reason to end the test: the library's default
+# handler of X errors would end the process.
+_ERROR_HANDLER = ctypes.CFUNCTYPE(ctypes.c_int, ctypes.c_void_p, ctypes.c_void_p)(lambda _d, _e: 0)
+
+
+class XClient:
+    """A connection of our own to the session's X server."""
+
+    def __init__(self, display):
+        path = ctypes.util.find_library("X11")
+        if not path:
+            raise StepFailed("libX11 is not installed")
+        x = self.x = ctypes.CDLL(path)
+        x.XOpenDisplay.restype = ctypes.c_void_p
+        x.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        x.XDefaultRootWindow.restype = ctypes.c_ulong
+        x.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        x.XInternAtom.restype = ctypes.c_ulong
+        x.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+        x.XSelectInput.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_long]
+        x.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                                 ctypes.POINTER(_Event)]
+        x.XFlush.argtypes = [ctypes.c_void_p]
+        x.XSync.argtypes = [ctypes.c_void_p, ctypes.c_int]
+        x.XPending.argtypes = [ctypes.c_void_p]
+        x.XNextEvent.argtypes = [ctypes.c_void_p, ctypes.POINTER(_Event)]
+        x.XConnectionNumber.argtypes = [ctypes.c_void_p]
+        x.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        x.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                                 ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                                 ctypes.POINTER(ctypes.c_uint)]
+        x.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(_WindowAttributes)]
+        x.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                         ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                         ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_ulong),
+                                         ctypes.POINTER(ctypes.c_void_p)]
+        x.XFree.argtypes = [ctypes.c_void_p]
+        x.XSetErrorHandler(_ERROR_HANDLER)
+        self.dpy = x.XOpenDisplay(display.encode())
+        if not self.dpy:
+            raise StepFailed(f"cannot open the display {display}")
+        self.root = x.XDefaultRootWindow(self.dpy)
+        self.atoms = {}
+        # The answers to a ping come back to the root window, for those who listen to its
+        # structure.
+        x.XSelectInput(self.dpy, self.root, _STRUCTURE_NOTIFY_MASK)
+        self.stamp = 0
+
+    def atom(self, name):
+        if name not in self.atoms:
+            self.atoms[name] = self.x.XInternAtom(self.dpy, name.encode(), 0)
+        return self.atoms[name]
+
+    def close(self):
+        if self.dpy:
+            self.x.XCloseDisplay(self.dpy)
+            self.dpy = None
+
+    def _protocol(self, window, protocol, stamp):
+        event = _Event()
+        event.xclient.type = _CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = self.atom("WM_PROTOCOLS")
+        event.xclient.format = 32
+        event.xclient.data[0] = self.atom(protocol)
+        event.xclient.data[1] = stamp
+        event.xclient.data[2] = window
+        self.x.XSendEvent(self.dpy, window, 0, 0, ctypes.byref(event))
+        self.x.XFlush(self.dpy)
+
+    def close_window(self, window):
+        """Asks the program to close a window, as the close button of a frame does."""
+        self._protocol(window, "WM_DELETE_WINDOW", 0)
+
+    def ping(self, window, timeout=5.0):
+        """True when the program of `window` answers a ping within `timeout` seconds: its
+        event loop runs."""
+        self.stamp += 1
+        stamp = self.stamp
+        self._protocol(window, "_NET_WM_PING", stamp)
+        deadline = time.monotonic() + timeout
+        event = _Event()
+        fd = self.x.XConnectionNumber(self.dpy)
+        while True:
+            while self.x.XPending(self.dpy):
+                self.x.XNextEvent(self.dpy, ctypes.byref(event))
+                if (event.type == _CLIENT_MESSAGE and event.xclient.window == self.root
+                        and event.xclient.data[0] == self.atom("_NET_WM_PING") and event.xclient.data[1] == stamp):
+                    return True
+            left = deadline - time.monotonic()
+            if left <= 0:
+                return False
+            select.select([fd], [], [], min(left, 0.05))
+
+    def _name(self, window):
+        kind, form, count, after = ctypes.c_ulong(), ctypes.c_int(), ctypes.c_ulong(), ctypes.c_ulong()
+        data = ctypes.c_void_p()
+        if self.x.XGetWindowProperty(self.dpy, window, self.atom("_NET_WM_NAME"), 0, 1024, 0,
+                                     self.atom("UTF8_STRING"), ctypes.byref(kind), ctypes.byref(form),
+                                     ctypes.byref(count), ctypes.byref(after), ctypes.byref(data)) != 0:
+            return ""
+        if not data.value:
+            return ""
+        try:
+            return ctypes.string_at(data.value, count.value).decode("utf-8", errors="replace")
+        finally:
+            self.x.XFree(data)
+
+    def windows(self):
+        """The top-level windows that are mapped now, bottom to top, as XSession.windows
+        gives them."""
+        root, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not self.x.XQueryTree(self.dpy, self.root, ctypes.byref(root), ctypes.byref(parent),
+                                 ctypes.byref(children), ctypes.byref(count)):
+            return []
+        ids = [children[i] for i in range(count.value)]
+        if children:
+            self.x.XFree(children)
+        found = []
+        for wid in ids:
+            attributes = _WindowAttributes()
+            if not self.x.XGetWindowAttributes(self.dpy, wid, ctypes.byref(attributes)):
+                continue
+            if attributes.map_state != _IS_VIEWABLE:
+                continue
+            found.append(Window(hex(wid), self._name(wid), attributes.x, attributes.y, attributes.width,
+                                attributes.height))
+        return found
 
 
 def end_process(process, grace=5.0):
