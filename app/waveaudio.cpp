@@ -1,23 +1,9 @@
 #include "app/waveaudio.h"
 
-#include <QAudioSink>
 #include <QCoreApplication>
 #include <QEvent>
-#include <QMediaDevices>
 
-namespace {
-
-QAudioFormat formatOf(const WaveFile& wave) {
-  QAudioFormat format;
-  format.setSampleRate(wave.sampleRate);
-  format.setChannelCount(wave.channels);
-  format.setSampleFormat(wave.bitsPerSample == 8 ? QAudioFormat::UInt8 : QAudioFormat::Int16);
-  return format;
-}
-
-}  // namespace
-
-WaveAudio::WaveAudio(QObject* parent) : QObject(parent) {
+WaveAudio::WaveAudio(QString soundLibrary, QObject* parent) : QObject(parent), soundLibrary_(std::move(soundLibrary)) {
   firstStartLimit_.setSingleShot(true);
   firstStartLimit_.setInterval(kFirstStartLimitMs);
   connect(&firstStartLimit_, &QTimer::timeout, this, &WaveAudio::startAfterFirstPaint);
@@ -27,15 +13,12 @@ WaveAudio::~WaveAudio() {
   watchingPaint_ = false;
   firstStartLimit_.stop();
   if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
-  // Deleting a sink dispatches pending events: do it while this player is still whole.
-  stopSink();
-  qDeleteAll(findChildren<QAudioSink*>(Qt::FindDirectChildrenOnly));
-  sink_ = nullptr;
+  // Closing the output dispatches pending events: do it while this player is still whole.
+  device_.reset();
 }
 
 void WaveAudio::close() {
-  stopSink();
-  samples_.close();
+  stopOutput();
   wave_.reset();
   state_ = State::Empty;
 }
@@ -48,13 +31,12 @@ void WaveAudio::open(const QString& path) {
   if (wave_ && (wave_->channels > 2 || wave_->sampleRate < kLowestRate || wave_->sampleRate > kHighestRate))
     wave_.reset();
   if (!wave_) return;
-  samples_.setData(wave_->pcm);
   state_ = State::Loaded;
 }
 
 void WaveAudio::play() {
   if (state_ == State::Empty) return;
-  stopSink();
+  stopOutput();
   if (output_ != Output::NotLookedFor) {
     start();
     return;
@@ -89,28 +71,22 @@ void WaveAudio::start() {
   state_ = State::Playing;
   clock_.start();
   if (output_ != Output::Device) return;
-
-  const QAudioFormat format = formatOf(*wave_);
-  if (!sink_ || sinkFormat_ != format) {
-    // A sink is made for one sample format. The old one is deleted from the event loop,
-    // because deleting a sink dispatches pending events.
-    if (sink_) sink_->deleteLater();
-    sink_ = new QAudioSink(device_, format, this);
-    sinkFormat_ = format;
-  }
-  samples_.close();
-  samples_.open(QIODevice::ReadOnly);
-  sink_->start(&samples_);
+  device_->start(wave_->pcm, {wave_->sampleRate, wave_->channels, wave_->bitsPerSample});
 }
 
 void WaveAudio::findOutput() {
   if (output_ != Output::NotLookedFor) return;
-  device_ = QMediaDevices::defaultAudioOutput();
-  output_ = device_.isNull() ? Output::None : Output::Device;
+  SoundLibrary* library = loadSoundLibrary(soundLibrary_);
+  if (!library) {
+    output_ = Output::NoSoundLibrary;
+    return;
+  }
+  device_ = library->openDefaultOutput();
+  output_ = device_ ? Output::Device : Output::NoDevice;
 }
 
-void WaveAudio::stopSink() {
-  if (sink_ && sink_->state() != QAudio::StoppedState) sink_->stop();
+void WaveAudio::stopOutput() {
+  if (device_) device_->stop();
 }
 
 bool WaveAudio::atEnd() const {
@@ -126,7 +102,7 @@ bool WaveAudio::atEnd() const {
   const qint64 elapsedUs = clock_.nsecsElapsed() / 1000;
   const qint64 length = lengthUs();
   if (elapsedUs < length) return false;
-  // A sink that stopped on its own could not play the sound: it then only keeps time.
-  if (!sink_ || sink_->state() == QAudio::StoppedState || elapsedUs >= length + kLateMs * 1000) return true;
-  return sink_->processedUSecs() >= length;
+  // An output that stopped on its own could not play the sound: it then only keeps time.
+  if (!device_ || device_->stopped() || elapsedUs >= length + kLateMs * 1000) return true;
+  return device_->processedUs() >= length;
 }

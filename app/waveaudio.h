@@ -1,36 +1,35 @@
 #pragma once
 
 #include "app/platform.h"
+#include "app/soundoutput.h"
 #include "app/wavefile.h"
 
-#include <QAudioDevice>
-#include <QAudioFormat>
-#include <QBuffer>
 #include <QElapsedTimer>
 #include <QObject>
 #include <QTimer>
 
-class QAudioSink;
+#include <memory>
 
-// The sound player `sons` on top of Qt Multimedia: each file is read whole by our own WAVE
-// reader and its samples are fed to a QAudioSink, so no media framework is involved.
+// The sound player `sons`: each file is read whole by our own WAVE reader and its samples
+// are handed to the audio output of the sound library (soundoutput.h).
 //
 // "At end" follows the length written in the file's header: it becomes true once that much
 // time has gone by since play() and the output reports the samples played, and at the latest
 // kLateMs after the length, so a sound output that reports late (a busy sound server) can
 // neither hold back the next sound nor the click sounds for long.
 //
-// Without any audio output (no device, no sound server, or an output that refuses the
-// stream) the player stays silent but keeps time as if the sound played: it is at end once
-// the file's length has gone by. The program thus behaves the same with and without sound.
+// Without any audio output (no sound library, no device, no sound server, or an output that
+// refuses the stream) the player stays silent but keeps time as if the sound played: it is
+// at end once the file's length has gone by. The program thus behaves the same with and
+// without sound.
 // A missing, empty or unreadable file leaves the player holding nothing, which is at end at
 // once; nothing is ever reported to the user.
 //
-// The audio output is looked for at the first play(), not when the player is made. That
-// first sound is asked for during start-up, before the start screen is shown; it starts just
-// after the first paint of any window, or kFirstStartLimitMs after play() if nothing paints,
-// so the start screen appears before any work on the sound output is done. Until the sound
-// has started the player is not at end.
+// The sound library is opened and the audio output looked for when the first sound starts,
+// not when the player is made. That first sound is asked for during start-up, before the
+// start screen is shown; it starts just after the first paint of any window, or
+// kFirstStartLimitMs after play() if nothing paints, so the start screen appears before the
+// audio libraries are even loaded. Until the sound has started the player is not at end.
 class WaveAudio final : public QObject, public AudioBackend {
   Q_OBJECT
 
@@ -40,9 +39,10 @@ class WaveAudio final : public QObject, public AudioBackend {
   static constexpr int kLowestRate = 4000;
   static constexpr int kHighestRate = 192000;
 
-  enum class Output { NotLookedFor, Device, None };
+  enum class Output { NotLookedFor, Device, NoDevice, NoSoundLibrary };
 
-  explicit WaveAudio(QObject* parent = nullptr);
+  // `soundLibrary`: the path of the sound library; an empty path means none.
+  explicit WaveAudio(QString soundLibrary = soundLibraryBesideProgram(), QObject* parent = nullptr);
   ~WaveAudio() override;
 
   void close() override;
@@ -64,16 +64,14 @@ class WaveAudio final : public QObject, public AudioBackend {
   void start();
   void startAfterFirstPaint();
   void findOutput();
-  void stopSink();
+  void stopOutput();
 
+  QString soundLibrary_;
   State state_ = State::Empty;
   std::optional<WaveFile> wave_;
-  QBuffer samples_;
   QElapsedTimer clock_;  // running from the moment the sound started
   Output output_ = Output::NotLookedFor;
-  QAudioDevice device_;
-  QAudioSink* sink_ = nullptr;  // made again only when the sample format changes
-  QAudioFormat sinkFormat_;
+  std::unique_ptr<SoundOutput> device_;
   QTimer firstStartLimit_;
   bool watchingPaint_ = false;
 };

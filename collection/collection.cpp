@@ -1,20 +1,14 @@
 #include "collection/collection.h"
 
-#include <QFile>
-#include <QJsonArray>
-#include <QJsonDocument>
+#include "collection/textblob.h"
 
 #include <algorithm>
 
-QStringList loadTextList(const QString& resourcePath) {
-  QFile file(resourcePath);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  const QJsonArray array = QJsonDocument::fromJson(file.readAll()).array();
-  QStringList texts;
-  texts.reserve(array.size());
-  for (const QJsonValue& value : array) texts.append(value.toString());
-  return texts;
-}
+// The block of the built-in texts, linked into the program (collection/CMakeLists.txt).
+extern "C" const char farfelume_texts[];
+extern "C" const char farfelume_texts_end[];
+
+QByteArrayView builtInTexts() { return QByteArrayView(farfelume_texts, farfelume_texts_end); }
 
 Collection::Collection(std::array<QStringList, catalogue::kModuleCount> lists)
     : lists_(std::move(lists)) {}
@@ -23,7 +17,7 @@ Collection Collection::builtIn() {
   std::array<QStringList, catalogue::kModuleCount> lists;
   for (int m = 0; m < catalogue::kModuleCount; ++m) {
     if (m == catalogue::kAdministrationModule) continue;
-    lists[static_cast<std::size_t>(m)] = loadTextList(QStringLiteral(":/texts/%1.json").arg(m));
+    lists[static_cast<std::size_t>(m)] = textblob::list(builtInTexts(), m);
   }
   return Collection(std::move(lists));
 }
@@ -39,7 +33,7 @@ void Collection::appendToAdministration(const QString& text) {
 }
 
 StringTable StringTable::builtIn() {
-  return StringTable(loadTextList(QStringLiteral(":/texts/%1.json").arg(catalogue::kAdministrationModule)));
+  return StringTable(textblob::list(builtInTexts(), catalogue::kAdministrationModule));
 }
 
 void completeAdministration(Collection& collection, const StringTable& table) {

@@ -2,18 +2,19 @@
 
 #include "collection/catalogue.h"
 
+#include <QByteArrayView>
 #include <QString>
 #include <QStringList>
 
 #include <array>
 
 // The built-in texts: seven ordered lists, one per module. Text number k of a module is
-// the item at position k - 1. Six lists come complete from the program's resources;
-// module 4 starts empty and is completed once, at start-up, from its string table.
-// Nothing else adds, changes, removes or reorders texts.
+// the item at position k - 1. Six lists come complete from the block of texts built into
+// the program; module 4 starts empty and is completed once, at start-up, from its string
+// table. Nothing else adds, changes, removes or reorders texts.
 class Collection {
  public:
-  // The six ready lists from the program's resources; module 4 empty.
+  // The six ready lists from the program's block of texts, read in place; module 4 empty.
   static Collection builtIn();
   // Lists given directly, for tests and benchmarks.
   explicit Collection(std::array<QStringList, catalogue::kModuleCount> lists = {});
@@ -51,5 +52,6 @@ class StringTable {
 // Start-up step: appends string-table entries 1..426, in order, to module 4.
 void completeAdministration(Collection& collection, const StringTable& table);
 
-// Reads one JSON array of strings; an unreadable resource gives an empty list.
-QStringList loadTextList(const QString& resourcePath);
+// The block of the texts built into the program (textblob.h): list m holds the texts of
+// module m, list 4 the string table.
+QByteArrayView builtInTexts();

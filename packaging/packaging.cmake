@@ -12,6 +12,8 @@ set(FARFELUME_INSTALL_APPDIR "lib/farfelume" CACHE STRING
 set(FARFELUME_APP_ID "fr.devov.Farfelume")
 
 install(TARGETS farfelume RUNTIME DESTINATION ${FARFELUME_INSTALL_APPDIR})
+# The sound library, which the program looks for beside its executable.
+install(TARGETS farfelume_sound LIBRARY DESTINATION ${FARFELUME_INSTALL_APPDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/datas/ DESTINATION ${FARFELUME_INSTALL_APPDIR}/datas)
 
 # The launcher lives where Debian puts games, and finds the executable from its own place.

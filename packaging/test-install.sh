@@ -35,7 +35,7 @@ deb=$(ls "$work"/pkg/farfelume_*.deb)
 echo "package: $(basename "$deb")"
 depends=$(dpkg-deb -f "$deb" Depends)
 echo "Depends: $depends"
-for need in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libc6; do
+for need in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6multimedia6 libc6; do
   [[ ",$depends," == *[\ ,]"$need"[\ ,\(]* ]] && pass "depends on $need" || fail "no dependency on $need"
 done
 
@@ -78,6 +78,8 @@ for f in "doc/farfelume/copyright" "doc/farfelume/changelog.gz" "man/man6/farfel
 done
 [[ "$(file -b "$appdir/farfelume" 2>/dev/null)" == "ELF "*executable* ]] && pass "executable in /usr/lib/farfelume" ||
   fail "no executable /usr/lib/farfelume/farfelume"
+[[ "$(file -b "$appdir/farfelume_sound.so" 2>/dev/null)" == "ELF "*shared\ object* ]] &&
+  pass "sound library in /usr/lib/farfelume" || fail "no sound library /usr/lib/farfelume/farfelume_sound.so"
 sounds=0
 for n in $(seq 1 42); do [[ -s "$appdir/datas/$n.fmu" ]] && sounds=$((sounds + 1)); done
 [[ $sounds -eq 42 ]] && pass "42 sounds" || fail "$sounds of the 42 sounds in datas"
@@ -104,8 +106,10 @@ if [[ $(id -u) -eq 0 ]]; then
 fi
 before=$(cd "$appdir" && ls -lR)
 
+# -noreset: the server stays as it is when the first start's program ends, as a desktop's
+# does, rather than resetting while the second start connects.
 exec 3>"$work/display"
-Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -ac >"$work/xvfb.log" 2>&1 &
+Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp -noreset -ac >"$work/xvfb.log" 2>&1 &
 pids+=($!)
 exec 3>&-
 for _ in $(seq 50); do [[ -s "$work/display" ]] && break; sleep 0.1; done

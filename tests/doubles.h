@@ -3,6 +3,7 @@
 #include "app/context.h"
 #include "app/platform.h"
 #include "app/screenopener.h"
+#include "ui/look.h"
 
 #include <QFile>
 #include <QImage>
@@ -188,4 +189,12 @@ inline int firstInkRowFromTop(const QLabel* label) {
   reference.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   reference.setText(label->text());
   return firstInkRow(&reference);
+}
+
+// Whether a picture's pixels are those of the picture sheet built into the program, rather
+// than a decoded copy.
+inline bool inSheet(const QImage& image) {
+  const QByteArrayView sheet = look::pictureSheet();
+  const auto* begin = reinterpret_cast<const uchar*>(sheet.data());
+  return image.constBits() >= begin && image.constBits() + image.sizeInBytes() <= begin + sheet.size();
 }

@@ -1,6 +1,9 @@
+#include "doubles.h"
 #include "ui/look.h"
+#include "ui/picturesheet.h"
 
 #include <QImage>
+#include <QPixmap>
 #include <QTest>
 
 // Every picture the screens ask for is in the program's resources at its size, with a
@@ -60,7 +63,73 @@ class TestAssets : public QObject {
     for (const QPoint p : {area.topLeft(), area.topRight(), area.bottomLeft(), area.bottomRight(), area.center()})
       QCOMPARE(image.pixelColor(p), color);
   }
+
+  // The start screen's pictures are in the sheet ready to draw, pixel for pixel what their
+  // PNG files give when they are decoded and made into pixmaps; at normal density the
+  // screens get them from the sheet, without a copy, and every other picture from its file.
+  void pictureSheet_data() {
+    QTest::addColumn<QString>("name");
+    for (const char* name : {"bg_depart", "titre_programme", "titre_la_selection", "titre_du_jour", "aide"})
+      QTest::newRow(name) << QString::fromLatin1(name);
+    for (int i = 0; i < 10; ++i) QTest::newRow(qPrintable(QStringLiteral("menu_%1").arg(i))) << QStringLiteral("menu_%1").arg(i);
+    for (int f = 1; f <= 35; ++f) {
+      const QString name = QStringLiteral("tete_%1").arg(f, 2, 10, QLatin1Char('0'));
+      QTest::newRow(qPrintable(name)) << name;
+    }
+  }
+  void pictureSheet() {
+    QFETCH(QString, name);
+    const QImage ready = picturesheet::find(look::pictureSheet(), name);
+    QVERIFY(!ready.isNull());
+    const QImage decoded = QPixmap(QStringLiteral(":/ui/%1.png").arg(name)).toImage();
+    QCOMPARE(ready.format(), decoded.format());
+    QCOMPARE(ready.size(), decoded.size());
+    QVERIFY(ready == decoded);
+    QCOMPARE(look::picture(name).toImage(), decoded);
+    QVERIFY(inSheet(look::picture(name).toImage()));
+  }
+
+  void sheetHoldsOnlyTheStartScreen() {
+    QCOMPARE(picturesheet::names(look::pictureSheet()).size(), 5 + 10 + 35);
+    QVERIFY(picturesheet::find(look::pictureSheet(), QStringLiteral("bg_affichage")).isNull());
+    const QPixmap other = look::picture(QStringLiteral("bg_affichage"));
+    QCOMPARE(other.size(), QSize(614, 399));
+    QVERIFY(!inSheet(other.toImage()));
+  }
+
+  // A sheet keeps any set of pictures exactly, each found by its name; a damaged or foreign
+  // block holds none.
+  void sheetFormat() {
+    QImage opaque(3, 2, QImage::Format_RGB32);
+    opaque.fill(QColor(10, 20, 30));
+    opaque.setPixelColor(2, 1, QColor(200, 100, 0));
+    QImage clear(5, 1, QImage::Format_ARGB32);
+    clear.fill(QColor(0, 0, 0, 0));
+    clear.setPixelColor(1, 0, QColor(255, 0, 0, 128));
+    QImage indexed(4, 4, QImage::Format_Indexed8);
+    indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 240, 230)});
+    indexed.fill(1);
+    const QByteArray sheet = picturesheet::make({{QStringLiteral("zeta"), opaque}, {QStringLiteral("alpha"), clear},
+                                                 {QStringLiteral("mid"), indexed}});
+    QCOMPARE(picturesheet::names(sheet), QStringList({QStringLiteral("alpha"), QStringLiteral("mid"), QStringLiteral("zeta")}));
+    QCOMPARE(picturesheet::find(sheet, u"zeta"), opaque);
+    QCOMPARE(picturesheet::find(sheet, u"alpha"), clear.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    QCOMPARE(picturesheet::find(sheet, u"mid"), indexed.convertToFormat(QImage::Format_RGB32));
+    for (const QString& name : {QStringLiteral("alpha"), QStringLiteral("mid"), QStringLiteral("zeta")})
+      QCOMPARE(quintptr(picturesheet::find(sheet, name).constBits()) % 64, quintptr(sheet.constData()) % 64);
+    QVERIFY(picturesheet::find(sheet, u"zet").isNull());
+    QVERIFY(picturesheet::find(sheet, u"zetas").isNull());
+    // "zeta" comes last: 24 bytes of pixels, padded to 64.
+    QVERIFY(!picturesheet::find(sheet.left(sheet.size() - 64 + 24), u"zeta").isNull());
+    QVERIFY(picturesheet::find(sheet.left(sheet.size() - 64 + 23), u"zeta").isNull());
+    QVERIFY(picturesheet::find(sheet.left(100), u"alpha").isNull());
+    QVERIFY(picturesheet::names(sheet.left(15)).isEmpty());
+    QByteArray foreign = sheet;
+    foreign[0] = 'X';
+    QVERIFY(picturesheet::names(foreign).isEmpty());
+    QVERIFY(picturesheet::find(foreign, u"alpha").isNull());
+  }
 };
 
-QTEST_APPLESS_MAIN(TestAssets)
+QTEST_MAIN(TestAssets)
 #include "tst_assets.moc"

@@ -69,6 +69,19 @@ class TestDepart : public QObject {
     QCOMPARE(f.control(QStringLiteral("bouton_farfelume_9"))->geometry(), QRect(399, 364, 49, 46));
   }
 
+  // The start screen shows its pictures straight from the picture sheet: none of them is
+  // decoded, or even copied, to appear.
+  void picturesComeReadyToDraw() {
+    Fixture f;
+    int pictures = 0;
+    for (const QLabel* label : f.depart->findChildren<QLabel*>()) {
+      if (label->pixmap().isNull()) continue;
+      ++pictures;
+      QVERIFY2(inSheet(label->pixmap().toImage()), qPrintable(label->objectName()));
+    }
+    QCOMPARE(pictures, 3 + 10 + 10 + 1);  // the lettering, the heads, the menu titles, the help icon
+  }
+
   // The pointer over an entry shows its comment and animates its head only after a move
   // over the background; the text of the day and the help button count as nothing.
   void hover() {

@@ -1,10 +1,13 @@
 #include "collection/catalogue.h"
 #include "collection/collection.h"
+#include "collection/textblob.h"
 
 #include <QFile>
 #include <QJsonArray>
 #include <QJsonDocument>
+#include <QProcess>
 #include <QSet>
+#include <QTemporaryDir>
 #include <QTest>
 
 // The rules every built-in text follows, checked on the delivered files and on the
@@ -154,6 +157,84 @@ class TestTexts : public QObject {
         seen.insert(t, here);
       }
     }
+  }
+
+  // The program carries the texts as one block made at build time, whose strings point
+  // into it: it keeps any lists exactly, empty ones, empty texts and characters beyond
+  // 16 bits included.
+  void blockKeepsTheLists_data() {
+    QTest::addColumn<QList<QStringList>>("lists");
+    QTest::newRow("no list") << QList<QStringList>{};
+    QTest::newRow("one empty list") << QList<QStringList>{{}};
+    QTest::newRow("empty lists around texts")
+        << QList<QStringList>{{}, {QStringLiteral("Un."), QStringLiteral("Deux.")}, {}, {QStringLiteral("Trois.")}, {}};
+    QTest::newRow("empty text, quotes, line break, beyond 16 bits")
+        << QList<QStringList>{{QString(), QStringLiteral("\"Guillemets\" et \\"), QStringLiteral("A\nB"),
+                               QStringLiteral("Rire \U0001F600 !")}};
+  }
+  void blockKeepsTheLists() {
+    QFETCH(QList<QStringList>, lists);
+    const QByteArray block = textblob::make(lists);
+    QCOMPARE(textblob::listCount(block), lists.size());
+    for (qsizetype i = 0; i < lists.size(); ++i) QCOMPARE(textblob::list(block, int(i)), lists[i]);
+    QVERIFY(textblob::list(block, int(lists.size())).isEmpty());
+    QVERIFY(textblob::list(block, -1).isEmpty());
+  }
+
+  // A block that is cut short, foreign, or whose tables point outside it holds nothing.
+  void damagedBlockHoldsNothing() {
+    const QByteArray block = textblob::make({{QStringLiteral("Premier texte.")}, {QStringLiteral("Second.")}});
+    QCOMPARE(textblob::listCount(block), 2);
+    QCOMPARE(textblob::listCount(block.left(block.size() - 1)), 0);
+    QCOMPARE(textblob::listCount(block.left(16)), 0);
+    QByteArray foreign = block;
+    foreign[1] = 'X';
+    QCOMPARE(textblob::listCount(foreign), 0);
+    QByteArray pastTheEnd = block;
+    const quint32 tooFar = 1000;
+    std::memcpy(pastTheEnd.data() + 16 + 3 * 4 + 2 * 4, &tooFar, 4);  // where the second text ends
+    QCOMPARE(textblob::listCount(pastTheEnd), 0);
+    QVERIFY(textblob::list(pastTheEnd, 1).isEmpty());
+  }
+
+  // The build makes the block from the JSON files whatever texts they hold, read as JSON
+  // reads them (escapes included), and stops with the file's name when one is not an array
+  // of strings.
+  void blockMadeFromJson() {
+    QTemporaryDir dir;
+    const auto file = [&dir](const QString& name, const QByteArray& bytes) {
+      const QString path = dir.filePath(name);
+      QFile f(path);
+      if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+      return path;
+    };
+    const auto prepare = [&dir](const QStringList& inputs, QString* errors = nullptr) {
+      QProcess tool;
+      tool.start(QStringLiteral(FARFELUME_TEST_PREPARE), QStringList{QStringLiteral("texts"), dir.filePath(QStringLiteral("texts.bin"))} + inputs);
+      const bool ok = tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
+      if (errors) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
+      return ok;
+    };
+    const QString first = file(QStringLiteral("0.json"),
+                               "[\n\"\\\"Oui\\\", dit-il \\u00e0 l'\\u00e9l\u00e8ve\\ud83d\\ude00.\",\n\"\"\n]\n");
+    const QString empty = file(QStringLiteral("1.json"), "[]");
+    QVERIFY(prepare({first, empty}));
+    QFile made(dir.filePath(QStringLiteral("texts.bin")));
+    QVERIFY(made.open(QIODevice::ReadOnly));
+    const QByteArray block = made.readAll();
+    QCOMPARE(textblob::listCount(block), 2);
+    QCOMPARE(textblob::list(block, 0), QStringList({QStringLiteral("\"Oui\", dit-il à l'élève\U0001F600."), QString()}));
+    QVERIFY(textblob::list(block, 1).isEmpty());
+
+    for (const QByteArray& wrong : {QByteArray("[\"pas fini\""), QByteArray("{\"a\": \"b\"}"), QByteArray("[\"un\", 2]")}) {
+      const QString bad = file(QStringLiteral("2.json"), wrong);
+      QString errors;
+      QVERIFY2(!prepare({first, bad}, &errors), wrong.constData());
+      QVERIFY2(errors.contains(bad), qPrintable(errors));
+    }
+    QString errors;
+    QVERIFY(!prepare({first, dir.filePath(QStringLiteral("3.json"))}, &errors));
+    QVERIFY2(errors.contains(QStringLiteral("3.json")), qPrintable(errors));
   }
 };
 

@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
+#include <QLibraryInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -59,6 +60,18 @@ QString write(const QTemporaryDir& dir, const QString& name, const QByteArray& b
   return path;
 }
 
+// The sound library as built beside the program.
+QString soundLibrary() { return QStringLiteral(FARFELUME_TEST_SOUND_LIBRARY); }
+
+// Whether this process has a file loaded whose name starts with `name` ("libQt6Multimedia").
+bool loaded(const QString& name) {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return false;
+  for (const QByteArray& line : maps.readAll().split('\n'))
+    if (line.mid(line.lastIndexOf('/') + 1).startsWith(name.toUtf8())) return true;
+  return false;
+}
+
 // The first sound of a player waits for the first paint (or its time limit): get past it.
 bool primed(WaveAudio& audio, const QString& path) {
   audio.open(path);
@@ -98,8 +111,10 @@ const char* outputName(WaveAudio::Output output) {
   switch (output) {
     case WaveAudio::Output::Device:
       return "an audio device";
-    case WaveAudio::Output::None:
+    case WaveAudio::Output::NoDevice:
       return "no audio output";
+    case WaveAudio::Output::NoSoundLibrary:
+      return "no sound library";
     case WaveAudio::Output::NotLookedFor:
       break;
   }
@@ -112,29 +127,72 @@ class TestWaveAudio : public QObject {
   Q_OBJECT
 
  private slots:
+  // Nothing of the audio libraries is loaded before the first sound starts, after the first
+  // paint: then the sound library is opened. (The first test of this process, while no
+  // player has started a sound yet.)
+  void audioLibrariesWaitForTheFirstSound() {
+    QTemporaryDir dir;
+    const QString path = write(dir, QStringLiteral("11.fmu"), toneFile(200, 22050, 1, 16));
+    const QString library = QFileInfo(soundLibrary()).fileName();
+    const QString audioLibraries = QStringLiteral("libQt6Multimedia");
+    QVERIFY(!loaded(library));
+    QVERIFY(!loaded(audioLibraries));
+    WaveAudio audio(soundLibrary());
+    audio.open(path);
+    audio.play();
+    QCoreApplication::processEvents();
+    QVERIFY(!loaded(library));
+    QVERIFY(!loaded(audioLibraries));
+    QWidget window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_VERIFY_WITH_TIMEOUT(audio.started(), 2000);
+    QVERIFY(loaded(library));
+    QVERIFY(loaded(audioLibraries));
+    QVERIFY(audio.output() == WaveAudio::Output::Device || audio.output() == WaveAudio::Output::NoDevice);
+  }
+
   // A real tone plays and the player is at end no sooner than the length written in its
-  // header and at most 100 ms after it, with an audio device or without one (then the
-  // player keeps time silently).
+  // header and at most 100 ms after it: through the sound library, with an audio device or
+  // without one, and without the sound library (a missing file, or one that is not the
+  // sound library), when the player keeps time silently.
   void playsForItsLength_data() {
     QTest::addColumn<int>("ms");
     QTest::addColumn<int>("rate");
     QTest::addColumn<int>("channels");
     QTest::addColumn<int>("bits");
-    QTest::newRow("300 ms mono 16-bit 22050") << 300 << 22050 << 1 << 16;
-    QTest::newRow("450 ms stereo 16-bit 44100") << 450 << 44100 << 2 << 16;
-    QTest::newRow("200 ms mono 8-bit 11025") << 200 << 11025 << 1 << 8;
+    QTest::addColumn<QString>("library");  // "built", "missing", "not a library", "another plugin"
+    for (const char* library : {"built", "missing", "not a library", "another plugin"}) {
+      const auto row = [library](const char* sound) -> QTestData& {
+        return QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(sound), QLatin1String(library))));
+      };
+      row("300 ms mono 16-bit 22050") << 300 << 22050 << 1 << 16 << QString::fromLatin1(library);
+      row("450 ms stereo 16-bit 44100") << 450 << 44100 << 2 << 16 << QString::fromLatin1(library);
+      row("200 ms mono 8-bit 11025") << 200 << 11025 << 1 << 8 << QString::fromLatin1(library);
+    }
   }
   void playsForItsLength() {
     QFETCH(int, ms);
     QFETCH(int, rate);
     QFETCH(int, channels);
     QFETCH(int, bits);
+    QFETCH(QString, library);
     QTemporaryDir dir;
     const QString path = write(dir, QStringLiteral("11.fmu"), toneFile(ms, rate, channels, bits));
-    WaveAudio audio;
+    QString libraryPath = soundLibrary();
+    if (library == QLatin1String("missing")) libraryPath = dir.filePath(QStringLiteral("farfelume_sound.so"));
+    if (library == QLatin1String("not a library"))
+      libraryPath = write(dir, QStringLiteral("farfelume_sound.so"), QByteArray("\x7f" "ELF but nothing more"));
+    if (library == QLatin1String("another plugin"))
+      libraryPath = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
+    WaveAudio audio(libraryPath);
     QVERIFY(primed(audio, path));
     qInfo("playing through %s", outputName(audio.output()));
-    QVERIFY(audio.output() != WaveAudio::Output::NotLookedFor);
+    if (library == QLatin1String("built"))
+      QVERIFY(audio.output() == WaveAudio::Output::Device || audio.output() == WaveAudio::Output::NoDevice);
+    else
+      QCOMPARE(audio.output(), WaveAudio::Output::NoSoundLibrary);
 
     audio.open(path);
     QCOMPARE(audio.lengthUs(), qint64(ms) * 1000);
@@ -170,7 +228,7 @@ class TestWaveAudio : public QObject {
     QTemporaryDir dir;
     const QString path = exists ? write(dir, QStringLiteral("3.fmu"), bytes) : dir.filePath(QStringLiteral("3.fmu"));
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
-    WaveAudio audio;
+    WaveAudio audio(soundLibrary());
     audio.open(path);
     QVERIFY(audio.atEnd());
     audio.play();
@@ -184,7 +242,7 @@ class TestWaveAudio : public QObject {
   void closeEndsTheSound() {
     QTemporaryDir dir;
     const QString path = write(dir, QStringLiteral("12.fmu"), toneFile(2000, 22050, 1, 16));
-    WaveAudio audio;
+    WaveAudio audio(soundLibrary());
     QVERIFY(primed(audio, path));
     QVERIFY(!audio.atEnd());
     audio.close();
@@ -203,7 +261,7 @@ class TestWaveAudio : public QObject {
   void firstSoundWaitsForThePaint() {
     QTemporaryDir dir;
     const QString path = write(dir, QStringLiteral("13.fmu"), toneFile(300, 22050, 1, 16));
-    WaveAudio audio;
+    WaveAudio audio(soundLibrary());
     audio.open(path);
     audio.play();
     QCoreApplication::processEvents();
@@ -221,7 +279,7 @@ class TestWaveAudio : public QObject {
   // goes on with the next number.
   void missingBackgroundSoundLetsTheSequenceGoOn() {
     QTemporaryDir dir;
-    WaveAudio audio;
+    WaveAudio audio(soundLibrary());
     ScriptedRandom random;
     Routines routines;
     DataFolder datas(dir.path());

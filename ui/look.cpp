@@ -1,24 +1,26 @@
 #include "ui/look.h"
 
-#include <QFontDatabase>
+#include "ui/picturesheet.h"
+
 #include <QGuiApplication>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
 #include <QPixmap>
 
+// The sheet of pictures ready to draw, linked into the program (ui/CMakeLists.txt).
+extern "C" const char farfelume_pictures[];
+extern "C" const char farfelume_pictures_end[];
+
 namespace look {
 
 void installFontSubstitutes() {
-  const QString family = QString::fromUtf16(kFontFamily);
-  const QStringList installed = QFontDatabase::families();
-  for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"),
-                                  QStringLiteral("DejaVu Sans")}) {
-    if (installed.contains(candidate)) {
-      QFont::insertSubstitution(family, candidate);
-      return;
-    }
-  }
+  // The font matching takes the first of these that is installed. Given as a list, they
+  // need no look at the installed fonts now: the font database is then filled when the
+  // first text is laid out, once the start window is on its way to the screen, rather than
+  // before it is shown.
+  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily),
+                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont font(qreal pointSize, bool bold) {
@@ -64,12 +66,19 @@ QIcon programIcon() {
   return icon;
 }
 
+QByteArrayView pictureSheet() { return QByteArrayView(farfelume_pictures, farfelume_pictures_end); }
+
 QPixmap picture(const QString& name) {
+  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
+  if (ratio <= 1.0) {
+    // In the painter's own format: the pixmap is the sheet's memory, neither decoded nor copied.
+    const QImage ready = picturesheet::find(pictureSheet(), name);
+    if (!ready.isNull()) return QPixmap::fromImage(ready, Qt::NoFormatConversion);
+  }
   // QIcon picks the @2x file on high-density screens.
   const QString path = QStringLiteral(":/ui/") + name + QStringLiteral(".png");
   QPixmap pixmap(path);
   if (pixmap.isNull()) return pixmap;
-  const qreal ratio = qApp ? qApp->devicePixelRatio() : 1.0;
   if (ratio > 1.0) {
     const QPixmap sharp = QIcon(path).pixmap(pixmap.size(), ratio);
     if (!sharp.isNull()) return sharp;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArrayView>
 #include <QColor>
 #include <QFont>
 #include <QString>
@@ -42,7 +43,10 @@ QIcon programIcon();
 // Shows a picture at `position` in its natural size (32 x 32 when it is missing).
 void placePicture(QLabel* label, const QPoint& position, const QString& name);
 
-// A picture from the program's resources ("bg_depart"), at the screen's pixel ratio.
+// A picture from the program's resources ("bg_depart"), at the screen's pixel ratio; at
+// normal density, the start screen's pictures come ready to draw from the picture sheet.
 QPixmap picture(const QString& name);
+// The sheet of pictures ready to draw built into the program (picturesheet.h).
+QByteArrayView pictureSheet();
 
 }  // namespace look

@@ -20,7 +20,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xsession import Program, StepFailed, XSession, wait_until  # noqa: E402
+from xsession import SOUND_LIBRARY, Program, StepFailed, XSession, wait_until  # noqa: E402
 
 SCREEN = (1024, 768)
 
@@ -239,6 +239,10 @@ class Visit:
                    f"the start screen is not centred: at {self.start.x},{self.start.y}")
         self.settled(self.start, [(0, 0) + START_SIZE])
         self.shot("depart")
+        # The first background sound starts once the start screen is on screen, and opens
+        # the sound library beside the executable then.
+        wait_until(lambda: self.program.has_loaded(SOUND_LIBRARY), f"the program to open {SOUND_LIBRARY}", 5)
+        self.say(f"the program opened {SOUND_LIBRARY} after its first paint")
 
     def hover(self):
         # The menu reacts to an entry only after the pointer has crossed the background.

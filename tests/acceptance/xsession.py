@@ -451,6 +451,9 @@ def end_process(process, grace=5.0):
 # The program
 
 
+SOUND_LIBRARY = "farfelume_sound.so"
+
+
 class Program:
     """A copy of the built program and a fresh datas folder in a folder of their own,
     started there with nothing but DISPLAY pointing at the session. With `launcher`, an
@@ -466,6 +469,10 @@ class Program:
         else:
             self.executable = os.path.join(self.folder, "farfelume")
             shutil.copy2(executable, self.executable)
+            # The sound library lies beside the executable, where the program looks for it.
+            library = os.path.join(os.path.dirname(executable), SOUND_LIBRARY)
+            if os.path.exists(library):
+                shutil.copy2(library, self.folder)
             self.datas = os.path.join(self.folder, "datas")
             shutil.copytree(datas, self.datas)
         self.log = os.path.join(self.folder, "program.log")
@@ -480,6 +487,14 @@ class Program:
         with open(self.log, "wb") as log:
             self.process = subprocess.Popen([self.executable], cwd=self.folder, env=env,
                                             stdin=subprocess.DEVNULL, stdout=log, stderr=subprocess.STDOUT)
+
+    def has_loaded(self, name):
+        """Whether the running program has a file of this name mapped (a library it opened)."""
+        try:
+            with open(f"/proc/{self.process.pid}/maps", encoding="utf-8", errors="replace") as f:
+                return any(line.rstrip().endswith("/" + name) for line in f)
+        except OSError:
+            return False
 
     def running(self):
         return self.process is not None and self.process.poll() is None

@@ -1,0 +1,26 @@
+# farfelume_embed(SYMBOL FILE TARGET_NAME)
+# Links the bytes of FILE, as they are, into farfelume_core as the constant array SYMBOL,
+# which ends where SYMBOL_end starts; the program reads them in place, without copying or
+# unpacking them. The array starts at a multiple of 64 bytes. FILE is made at build time by
+# a custom command of the calling folder, which TARGET_NAME (a target made here) runs first.
+function(farfelume_embed symbol file target_name)
+  set(source ${CMAKE_CURRENT_BINARY_DIR}/${symbol}.cpp)
+  file(CONFIGURE OUTPUT ${source} CONTENT [=[
+// Made by cmake/Embed.cmake: the bytes of @file@, linked in as they are.
+asm(".section .rodata.@symbol@, \"a\", %progbits\n"
+    ".balign 64\n"
+    ".globl @symbol@\n"
+    ".hidden @symbol@\n"
+    "@symbol@:\n"
+    ".incbin \"@file@\"\n"
+    ".globl @symbol@_end\n"
+    ".hidden @symbol@_end\n"
+    "@symbol@_end:\n"
+    ".previous\n");
+]=] @ONLY)
+  add_custom_target(${target_name} DEPENDS ${file})
+  add_dependencies(farfelume_core ${target_name})
+  target_sources(farfelume_core PRIVATE ${source})
+  # The object is made again whenever the file changes.
+  set_source_files_properties(${source} TARGET_DIRECTORY farfelume_core PROPERTIES OBJECT_DEPENDS ${file})
+endfunction()
