@@ -15,8 +15,6 @@
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
 
 namespace {
 
