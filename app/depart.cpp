@@ -10,15 +10,14 @@
 #include "ui/clicklabel.h"
 #include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
 #include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 
@@ -82,7 +81,7 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
     comment->setGeometry(kMenu[std::size_t(i)].comment);
     comment->setFont(look::font(look::kSmall, true));
     look::setTextColor(comment, look::kWhite);
-    comment->setAlignment(Qt::AlignCenter);
+    comment->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
     comment->setWordWrap(true);
     comment->setText(QStringLiteral("Commentaire général sur le thème en cours"));
     comment->hide();
@@ -170,9 +169,7 @@ bool Depart::load() {
 }
 
 void Depart::showCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  show();
+  windowplace::showCentred(*this);
   // The menu's keys work at once, even where no window manager hands the keyboard over.
   activateWindow();
 }

@@ -17,6 +17,7 @@ int main(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
   look::installFontSubstitutes();
+  installToolkitTranslations(application);
 
   ScreenDisplayInfo display;
   MessageBoxDialogs dialogs;

@@ -1,12 +1,17 @@
 #include "app/qtplatform.h"
 
+#include "ui/look.h"
+
 #include <QCursor>
 #include <QFontDatabase>
 #include <QGuiApplication>
 #include <QInputDialog>
+#include <QLibraryInfo>
+#include <QLocale>
 #include <QMessageBox>
 #include <QPointer>
 #include <QScreen>
+#include <QTranslator>
 #include <QWidget>
 #include <QWindow>
 
@@ -28,7 +33,9 @@ void giveKeyboardBack(QWidget* parent) {
 }  // namespace
 
 void MessageBoxDialogs::message(QWidget* parent, const QString& title, const QString& prompt) {
-  auto* box = new QMessageBox(QMessageBox::NoIcon, title, prompt, QMessageBox::Ok, parent);
+  // The program's line breaks are carriage returns, which some styles draw as a space.
+  auto* box = new QMessageBox(QMessageBox::NoIcon, title, look::shown(prompt), QMessageBox::Ok, parent);
+  box->setTextFormat(Qt::PlainText);
   box->setAttribute(Qt::WA_DeleteOnClose);
   box->setWindowModality(Qt::ApplicationModal);
   QObject::connect(box, &QDialog::finished, box, [asking = QPointer<QWidget>(parent)] { giveKeyboardBack(asking); });
@@ -51,6 +58,18 @@ void MessageBoxDialogs::input(QWidget* parent, const QString& title, const QStri
                      answered(result == QDialog::Accepted ? box->textValue() : QString());
                    });
   box->show();
+}
+
+bool installToolkitTranslations(QCoreApplication& application) {
+  // Qt's own French: the standard buttons and dialogs read "Annuler", not "Cancel".
+  auto* translator = new QTranslator(&application);
+  if (translator->load(QLocale(QLocale::French, QLocale::France), QStringLiteral("qtbase"), QStringLiteral("_"),
+                       QLibraryInfo::path(QLibraryInfo::TranslationsPath)) &&
+      QCoreApplication::installTranslator(translator))
+    return true;
+  qWarning("Qt's French translations (qtbase_fr.qm) are not installed: standard buttons speak English");
+  delete translator;
+  return false;
 }
 
 QStringList InstalledFonts::families() const { return QFontDatabase::families(); }

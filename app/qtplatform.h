@@ -9,6 +9,12 @@
 
 // The real platform services, on top of Qt.
 
+class QCoreApplication;
+
+// Loads Qt's own French translations from the toolkit's folder, so the standard buttons and
+// dialogs speak French; false (and a line in the log) when they are not installed.
+bool installToolkitTranslations(QCoreApplication& application);
+
 class ScreenDisplayInfo final : public DisplayInfo {
  public:
   QSize size() const override;

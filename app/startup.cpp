@@ -35,6 +35,8 @@ bool run(Context& context, const StringTable& table) {
     context.platform.dialogs.message(nullptr, displayTooSmallTitle(display), displayTooSmallPrompt());
     return false;
   }
+  // Nothing of the data folder is made or touched before the display has passed.
+  datalocation::prepare(context.datas);
   removeLeftovers(context.datas);
   completeAdministration(context.collection, table);
   context.sons.start();

@@ -2,14 +2,13 @@
 
 #include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/windowplace.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
 #include <QShortcut>
-#include <QStyle>
 
 namespace {
 const QStringList kWithoutScreen{QStringLiteral("offscreen"), QStringLiteral("minimal")};
@@ -26,9 +25,7 @@ Panel::Panel(QSize client, const QString& background, QWidget* parent)
 }
 
 void Panel::showCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  show();
+  windowplace::showCentred(*this);
   // A window shown again keeps its old place among its siblings: the help screen, shown
   // first over the start screen, would come back under the reader opened since. The
   // platforms without a screen keep no such order and complain when asked.

@@ -35,7 +35,7 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
 
   commentaire_ = look::label(this, QStringLiteral("commentaire"), {115, 354, 382, 42},
                              QStringLiteral("Rappel du module choisi"), look::font(look::kLarge, true), look::kWhite,
-                             Qt::AlignCenter);
+                             Qt::AlignHCenter | Qt::AlignTop);
   ClickLabel* back = look::hotZone(this, QStringLiteral("retour"), {503, 354, 104, 38});
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
   new ReadAloudKey(*this, context_.lecture, [this] {

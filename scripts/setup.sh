@@ -16,7 +16,8 @@ packages=(
   libbenchmark-dev
   clang libclang-rt-14-dev
   xvfb xdotool x11-utils imagemagick python3 fontconfig
-  dpkg-dev file desktop-file-utils appstream
+  dpkg-dev file desktop-file-utils appstream lintian reuse gzip
+  openbox qt6-translations-l10n
 )
 
 missing=()

@@ -7,6 +7,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -189,6 +190,31 @@ inline QByteArray readFile(const QString& path) {
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// The first row, from the top, where a light label draws anything: rendered on black, so
+// only the text shows.
+inline int firstInkRow(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) > 96) return y;
+  return -1;
+}
+
+// The same row for the text of `label` drawn from the top of a plain label of its size
+// and font: where a label that starts at the top draws its first ink.
+inline int firstInkRowFromTop(const QLabel* label) {
+  QLabel reference;
+  reference.setFont(label->font());
+  reference.setPalette(label->palette());
+  reference.setFixedSize(label->size());
+  reference.setWordWrap(label->wordWrap());
+  reference.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  reference.setText(label->text());
+  return firstInkRow(&reference);
 }
 
 // Whether a picture's pixels are those of the picture sheet built into the program, rather

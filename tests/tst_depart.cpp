@@ -192,6 +192,15 @@ class TestDepart : public QObject {
     QVERIFY(!f.depart->isVisible());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{});
   }
+
+  // Comments start at the top of their place, whether they take one line or two.
+  void commentsStartAtTheTop() {
+    Fixture f;
+    for (int i = 0; i < 10; ++i) {
+      auto* comment = f.control<QLabel>(QStringLiteral("commentaire_%1").arg(i));
+      QCOMPARE(firstInkRow(comment), firstInkRowFromTop(comment));
+    }
+  }
 };
 
 QTEST_MAIN(TestDepart)

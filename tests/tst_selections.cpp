@@ -129,6 +129,14 @@ class TestSelections : public QObject {
     QVERIFY(s.open(twelve()));
     QCOMPARE(s.caption(), QStringLiteral("1ère bêtise sur 12"));
   }
+
+  // The module's name starts at the top of its place, under "Bêtise extraite du".
+  void moduleLabelStartsAtTheTop() {
+    Screen s;
+    QVERIFY(s.open(twelve()));
+    auto* label = s.find<QLabel>("commentaire");
+    QCOMPARE(firstInkRow(label), firstInkRowFromTop(label));
+  }
 };
 
 QTEST_MAIN(TestSelections)

@@ -85,8 +85,8 @@ int main(int argc, char** argv)
         // The licences of the faces drawn into the pictures travel with them:
         // Dancing Script for all lettering, DejaVu Serif for the icons' letters.
         const std::pair<const char*, const char*> licences[] = {
-            {"/usr/share/doc/fonts-dancingscript/copyright", "LICENSE-DancingScript.txt"},
-            {"/usr/share/doc/fonts-dejavu-core/copyright", "LICENSE-DejaVu.txt"},
+            {"/usr/share/doc/fonts-dancingscript/copyright", "DancingScript.copyright"},
+            {"/usr/share/doc/fonts-dejavu-core/copyright", "DejaVu.copyright"},
         };
         for (const auto& [from, to] : licences) {
             const QString target = QDir(assetDir).filePath(QString::fromLatin1(to));
