@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: the start screen, with the test doubles of the platform services, driven through
 // many sound-timer ticks, menu hovers with their head animation, and screen openings with
 // their return, while the heap in use is written down at regular checkpoints.

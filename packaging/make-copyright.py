@@ -1,4 +1,9 @@
 #!/usr/bin/env python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Writes the Debian package's machine-readable copyright file from the licence facts of
 the source tree: every file carries GPL-3.0-or-later in its header unless .reuse/dep5
 says otherwise (reuse lint checks both), and LICENSES/ holds the texts.

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a build folder, unpacks it into a temporary root with
 # dpkg -x, checks its menu entry, AppStream description, icons and files, and starts the
 # program through its launcher under a virtual X server, as a user who cannot write into

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading screens over files that cannot be read or written: the screen works on
 // what it could read, leaving it keeps every file as it was and tells the user once what
 // was not kept, over the screen being left; and own texts of any length.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which mouse buttons act on which control: only the left button clicks, on every kind of
 // control of every screen; `precedent` and `suivant` give the right button a meaning of
 // its own.

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Acceptance test: a visit of Le Devov Farfelume with the keyboard alone, in a real X server.
 
 The built program is copied with a fresh datas folder into a folder of its own and started

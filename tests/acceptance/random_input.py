@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Random-input test: the whole program, driven by random but plausible input.
 
 For each seed, a copy of the built program with a fresh datas folder runs in a private X

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private X server with the program running in it, seen and driven as a user would.
 
 XSession starts Xvfb on a display number the server picks itself, and gives screenshots,

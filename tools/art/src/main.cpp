@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // farfelume-art: draws every picture of Le Devov Farfelume.
 //
 //   farfelume-art ASSET_DIR [--icons ICON_DIR] [--only NAME ...]

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen mock-ups for checking the artwork by eye: each background with the
 // screen's controls and sample texts at their places, plus contact sheets of
 // the heads, icons, lettering and plates. Hot zones over painted plates are
