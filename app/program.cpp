@@ -1,5 +1,10 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/program.h"
 
+#include "app/desktopspeech.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
 #include "app/waveaudio.h"
@@ -21,6 +26,7 @@ int run(int argc, char* argv[]) {
   QCoreApplication::setApplicationName(QStringLiteral("farfelume"));
   QGuiApplication::setDesktopFileName(QStringLiteral("fr.devov.Farfelume"));
   look::installFontSubstitutes();
+  installToolkitTranslations(application);
   accessibility::install();
 
   ScreenDisplayInfo display;
@@ -29,7 +35,9 @@ int run(int argc, char* argv[]) {
   ClockRandom random;
   WaveAudio audio;
   const std::unique_ptr<PointerService> pointer = makePointerService();
-  Context context(Platform{display, dialogs, fonts, audio, *pointer, random}, datalocation::forThisProgram());
+  // Reaches the speech service only when a text is first read aloud.
+  DesktopSpeech speech;
+  Context context(Platform{display, dialogs, fonts, audio, *pointer, random, speech}, datalocation::forThisProgram());
 
   ScreenSet screens(context);
   Depart depart(context, screens);

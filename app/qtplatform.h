@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "core/platform.h"
@@ -8,6 +12,12 @@
 #include <random>
 
 // The real platform services, on top of Qt.
+
+class QCoreApplication;
+
+// Loads Qt's own French translations from the toolkit's folder, so the standard buttons and
+// dialogs speak French; false (and a line in the log) when they are not installed.
+bool installToolkitTranslations(QCoreApplication& application);
 
 class ScreenDisplayInfo final : public DisplayInfo {
  public:

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The sound library: the program's audio output on top of Qt Multimedia, built as a plugin
 // that the sound player opens when its first sound starts (see soundoutput.h).
 

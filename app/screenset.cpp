@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "app/screenset.h"
 
 #include "core/context.h"
@@ -7,7 +11,14 @@
 #include "screens/selections.h"
 
 Aide& ScreenSet::aide() {
-  if (!aide_) aide_ = new Aide(context_, startScreen_);
+  if (!aide_) {
+    aide_ = new Aide(context_, startScreen_);
+    // Left with no other screen shown, the help hands the keyboard back to the start
+    // screen; opened from the reader, the reader takes it back itself.
+    QObject::connect(aide_, &Aide::left, aide_, [this] {
+      if (startScreen_ && !screenShown()) startScreen_->activateWindow();
+    });
+  }
   return *aide_;
 }
 
@@ -30,6 +41,12 @@ void ScreenSet::openReader(int module) { affichage().open(module); }
 void ScreenSet::openSelections() { selections().open(); }
 void ScreenSet::openOwnTexts() { ajout().open(); }
 void ScreenSet::openHelp() { aide().open(); }
+
+bool ScreenSet::screenShown() const {
+  for (const QWidget* screen : std::initializer_list<const QWidget*>{ajout_, selections_, affichage_, aide_})
+    if (screen && screen->isVisible()) return true;
+  return false;
+}
 
 void ScreenSet::closeAll() {
   for (QWidget* screen : std::initializer_list<QWidget*>{ajout_, selections_, affichage_, aide_})

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "core/screenopener.h"
@@ -22,6 +26,7 @@ class ScreenSet final : public ScreenOpener {
   void openSelections() override;
   void openOwnTexts() override;
   void openHelp() override;
+  bool screenShown() const override;
   void closeAll() override;
 
   Aide& aide();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The search and the gathering of the start menu, against a floor that only scans
 // lower-case copies made beforehand with std::string_view::find.
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The display step of the three reading screens (one move, without the press effect's
 // wait), alone and with the paint it causes, and the reader's entry sequence, files
 // included, from the start menu's opening until the text is shown and painted. The
@@ -81,7 +85,8 @@ class Program {
   RecordingAudio audio;
   RecordingPointer pointer;
   ScriptedRandom random;
-  Context context{Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(datas.path())};
+  RecordingSpeech speech;
+  Context context{Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(datas.path())};
   ScreenSet screens{context};
   Depart depart{context, screens};
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Ends the process's event loop right after the first paint of the window named "depart",
 // so a whole-process measurement covers exactly "from exec to the start screen on screen".
 // It hooks itself in when the application object is created, so the program's own main()

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The soak: the start screen, with the test doubles of the platform services, driven through
 // many sound-timer ticks, menu hovers with their head animation, and screen openings with
 // their return, while the heap in use is written down at regular checkpoints.
@@ -72,8 +76,9 @@ int main(int argc, char* argv[]) {
   audio.soundsLast = true;
   RecordingPointer pointer;
   ClockRandom random;
+  RecordingSpeech speech;
   QTemporaryDir datas;  // the screens read and write their files here, not in the user's folder
-  Context context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(datas.path()));
+  Context context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(datas.path()));
   ScreenSet screens(context);
   Depart depart(context, screens);
   screens.setStartScreen(&depart);

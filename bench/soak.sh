@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The soak of the start screen (see soak.cpp): first on its own, printing the heap in use
 # and the resident memory at each tenth of the run, then under heaptrack (or valgrind's
 # massif when heaptrack is missing) for the peak heap and what is never freed.

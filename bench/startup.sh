@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Start-up of the whole program against the floor, measured twice: under the offscreen
 # platform, from exec until the start screen's first paint has happened; and in a real X
 # server (Xvfb), from exec until the start window is mapped (the moment the program learns

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The floor of the start-up benchmark: what any Qt Widgets program pays to put one
 // 800 x 600 window with one 800 x 600 picture on screen, then quit the same way.
 // Built a second time with FLOOR_WITH_TEXT, it also draws one line of text, which shows

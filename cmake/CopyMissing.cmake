@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Copies every file of SRC into DST unless DST already holds a file of that name.
 file(GLOB_RECURSE files RELATIVE "${SRC}" "${SRC}/*")
 foreach(f IN LISTS files)

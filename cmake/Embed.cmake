@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # farfelume_embed(LIBRARY SYMBOL FILE TARGET_NAME)
 # Links the bytes of FILE, as they are, into LIBRARY as the constant array SYMBOL,
 # which ends where SYMBOL_end starts; the program reads them in place, without copying or

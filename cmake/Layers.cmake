@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # The program is built as five static libraries, one per folder, each linking only the
 # layers below it:
 #

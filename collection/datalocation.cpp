@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "collection/datalocation.h"
 
 #include <QCoreApplication>
@@ -44,14 +48,23 @@ void fillPerUser(const QString& installed, const QString& perUser) {
 
 }  // namespace
 
-DataFolder locate(const QString& installed, const QString& perUser, const WritableCheck& writable) {
+DataFolder choose(const QString& installed, const QString& perUser, const WritableCheck& writable) {
   if (usableInPlace(installed, writable)) return DataFolder(installed);
-  fillPerUser(installed, perUser);
   return DataFolder(perUser, installed);
 }
 
+void prepare(const DataFolder& datas) {
+  if (datas.path() != datas.soundsPath()) fillPerUser(datas.soundsPath(), datas.path());
+}
+
+DataFolder locate(const QString& installed, const QString& perUser, const WritableCheck& writable) {
+  DataFolder datas = choose(installed, perUser, writable);
+  prepare(datas);
+  return datas;
+}
+
 DataFolder forThisProgram() {
-  return locate(QCoreApplication::applicationDirPath() + QStringLiteral("/datas"),
+  return choose(QCoreApplication::applicationDirPath() + QStringLiteral("/datas"),
                 QStandardPaths::writableLocation(QStandardPaths::AppDataLocation));
 }
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "collection/datafolder.h"
@@ -26,13 +30,20 @@ bool mayWrite(const QString& path);
 bool usableInPlace(const QString& installed, const WritableCheck& writable = mayWrite);
 
 // The data folder for a program whose datas folder is `installed`: that folder itself when
-// it is usable in place; otherwise `perUser` for the stored files, made if needed and given
-// a copy of each stored file of `installed` that it lacks (files already there are the
-// user's and are kept), with the sounds read from `installed`.
+// it is usable in place; otherwise `perUser` for the stored files, with the sounds read
+// from `installed`. Only looks at the folders: nothing is made, read or written.
+DataFolder choose(const QString& installed, const QString& perUser, const WritableCheck& writable = mayWrite);
+
+// Makes a per-user folder ready: creates it if needed and gives it a copy of each stored
+// file of the installed folder that it lacks (files already there are the user's and are
+// kept). Does nothing for a folder that keeps everything together.
+void prepare(const DataFolder& datas);
+
+// choose() then prepare().
 DataFolder locate(const QString& installed, const QString& perUser, const WritableCheck& writable = mayWrite);
 
-// The program's own: the datas folder beside the executable, and the standard per-user
-// data folder of the application.
+// The program's own, chosen but not yet prepared: the datas folder beside the executable,
+// and the standard per-user data folder of the application.
 DataFolder forThisProgram();
 
 }  // namespace datalocation

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPoint>
@@ -72,4 +76,17 @@ class AudioBackend {
   // True when the current position equals the length of what the player holds; a player
   // that holds nothing is at end.
   virtual bool atEnd() const = 0;
+};
+
+class SpeechService {
+ public:
+  virtual ~SpeechService() = default;
+  // Starts reading `text` aloud in French, cutting off what was being read, and returns at
+  // once. Where no speech service or no French voice is to be had, nothing is read and the
+  // service says why once in the program's log.
+  virtual void speak(const QString& text) = 0;
+  // Stops the reading at once.
+  virtual void stop() = 0;
+  // True from speak() until the text has been read to its end, stopped, or found unreadable.
+  virtual bool speaking() const = 0;
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/startup.h"
 
 #include "collection/datalocation.h"
@@ -35,6 +39,8 @@ bool run(Context& context, const StringTable& table) {
     context.platform.dialogs.message(nullptr, displayTooSmallTitle(display), displayTooSmallPrompt());
     return false;
   }
+  // Nothing of the data folder is made or touched before the display has passed.
+  datalocation::prepare(context.datas);
   removeLeftovers(context.datas);
   completeAdministration(context.collection, table);
   context.sons.start();

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The go-to number parser against anything typed into the number box: the first two bytes
 // give the list's length N (0..2000) and the text shown, the rest is the typed text as
 // UTF-16. The leading number is finite, blanks before the typed text change nothing, a

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The marks reader against any file: the first two bytes give the module's text count
 // (0..2000), the rest is the file. Both readers take the entries the file holds and 0
 // past its end; a save writes its entries over the start and keeps every later byte.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The own-texts reader against any file: no text holds a line break, every line break of
 // the file (CR LF, a lone CR or a lone LF) ends one text, and what the program writes back
 // is the file with every break made CR LF and one added after a last line without it.

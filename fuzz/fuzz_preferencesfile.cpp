@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The preferences reader against any file: it gives either nothing (the caller then uses
 // the readable typeface) or a non-empty name with a cursor of 0..32767, and what the
 // program writes for that choice reads back as the same choice.

@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Installation and the Debian package.
 #
 # The program is installed as one folder, <prefix>/lib/farfelume, holding the executable
@@ -16,11 +20,38 @@ install(TARGETS farfelume RUNTIME DESTINATION ${FARFELUME_INSTALL_APPDIR})
 install(TARGETS farfelume_sound LIBRARY DESTINATION ${FARFELUME_INSTALL_APPDIR})
 install(DIRECTORY ${PROJECT_SOURCE_DIR}/datas/ DESTINATION ${FARFELUME_INSTALL_APPDIR}/datas)
 
-# The launcher finds the executable from its own place, relative to bin/.
+# The launcher lives where Debian puts games, and finds the executable from its own place.
+set(FARFELUME_INSTALL_LAUNCHERDIR "games" CACHE STRING
+    "Folder, relative to the install prefix, that holds the launcher")
 file(RELATIVE_PATH FARFELUME_LAUNCHER_TARGET
-     /prefix/${CMAKE_INSTALL_BINDIR} /prefix/${FARFELUME_INSTALL_APPDIR}/farfelume)
+     /prefix/${FARFELUME_INSTALL_LAUNCHERDIR} /prefix/${FARFELUME_INSTALL_APPDIR}/farfelume)
 configure_file(${CMAKE_CURRENT_LIST_DIR}/farfelume.in ${CMAKE_BINARY_DIR}/packaging/farfelume @ONLY)
-install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/farfelume DESTINATION ${CMAKE_INSTALL_BINDIR})
+install(PROGRAMS ${CMAKE_BINARY_DIR}/packaging/farfelume DESTINATION ${FARFELUME_INSTALL_LAUNCHERDIR})
+
+# Who answers for the package. A build for distribution sets it; the default says plainly
+# that nobody was named.
+set(FARFELUME_MAINTAINER "Maintainer not set <maintainer-not-set@invalid>" CACHE STRING
+    "Name and address of the package's maintainer")
+
+# The manual page, the changelog and the copyright file, as Debian lays them out: the
+# first two compressed without a time stamp, the last made from the tree's licence facts
+# (.reuse/dep5 and LICENSES/).
+set(pkg ${CMAKE_BINARY_DIR}/packaging)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/farfelume.6 ${pkg}/farfelume.6 @ONLY)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/changelog.in ${pkg}/changelog @ONLY)
+find_program(FARFELUME_GZIP gzip REQUIRED)
+find_package(Python3 REQUIRED COMPONENTS Interpreter)
+file(GLOB licence_texts CONFIGURE_DEPENDS ${PROJECT_SOURCE_DIR}/LICENSES/*.txt)
+add_custom_command(
+  OUTPUT ${pkg}/farfelume.6.gz ${pkg}/changelog.gz ${pkg}/copyright
+  COMMAND ${FARFELUME_GZIP} -9nf -k ${pkg}/farfelume.6 ${pkg}/changelog
+  COMMAND Python3::Interpreter ${CMAKE_CURRENT_LIST_DIR}/make-copyright.py ${PROJECT_SOURCE_DIR} ${pkg}/copyright
+  DEPENDS ${pkg}/farfelume.6 ${pkg}/changelog ${CMAKE_CURRENT_LIST_DIR}/make-copyright.py
+          ${PROJECT_SOURCE_DIR}/.reuse/dep5 ${licence_texts}
+  COMMENT "Writing the manual page, changelog and copyright file of the package")
+add_custom_target(package_docs ALL DEPENDS ${pkg}/farfelume.6.gz ${pkg}/changelog.gz ${pkg}/copyright)
+install(FILES ${pkg}/farfelume.6.gz DESTINATION ${CMAKE_INSTALL_MANDIR}/man6)
+install(FILES ${pkg}/changelog.gz ${pkg}/copyright DESTINATION ${CMAKE_INSTALL_DOCDIR})
 
 install(FILES ${CMAKE_CURRENT_LIST_DIR}/${FARFELUME_APP_ID}.desktop
         DESTINATION ${CMAKE_INSTALL_DATADIR}/applications)
@@ -48,7 +79,7 @@ endforeach()
 # only loads at run time (the fonts its typeface maps to, the windowing plugins) is named here.
 set(CPACK_PACKAGE_NAME farfelume)
 set(CPACK_PACKAGE_VENDOR "The Farfelume team")
-set(CPACK_PACKAGE_CONTACT "The Farfelume team <farfelume@localhost>")
+set(CPACK_PACKAGE_CONTACT "${FARFELUME_MAINTAINER}")
 set(CPACK_PACKAGE_DESCRIPTION_SUMMARY "reader of short humorous French texts")
 set(CPACK_PACKAGE_VERSION ${PROJECT_VERSION})
 set(CPACK_PACKAGING_INSTALL_PREFIX /usr)
@@ -58,12 +89,14 @@ set(CPACK_DEBIAN_FILE_NAME DEB-DEFAULT)
 set(CPACK_DEBIAN_PACKAGE_SECTION games)
 set(CPACK_DEBIAN_PACKAGE_PRIORITY optional)
 set(CPACK_PACKAGE_DESCRIPTION
-    "Le Devov Farfelume is an illustrated book of 1654 short humorous French texts in\n\
-seven themes. Read them one by one, mark favourites, search every theme, keep\n\
-texts of your own, and get a new text of the day at every start.")
+    "Le Devov Farfelume is an illustrated book of 1654 short humorous French\n\
+texts in seven themes. Read them one by one, mark favourites, search every\n\
+theme, keep texts of your own, and get a new text of the day at every start.")
 set(CPACK_DEBIAN_PACKAGE_SHLIBDEPS ON)
 set(CPACK_DEBIAN_PACKAGE_DEPENDS "fonts-liberation2, qt6-qpa-plugins")
-set(CPACK_DEBIAN_PACKAGE_RECOMMENDS "hicolor-icon-theme, qt6-gtk-platformtheme")
+# Reading aloud goes through speech-dispatcher; without it the program reads nothing.
+set(CPACK_DEBIAN_PACKAGE_RECOMMENDS
+    "hicolor-icon-theme, qt6-gtk-platformtheme, qt6-speech-speechd-plugin, speech-dispatcher-espeak-ng")
 include(CPack)
 
 # The installed package, started through its launcher (packaging/test-install.sh).

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Builds the Debian package from a build folder, unpacks it into a temporary root with
 # dpkg -x, checks its menu entry, AppStream description, icons and files, and starts the
 # program through its launcher under a virtual X server, as a user who cannot write into
@@ -7,7 +12,8 @@
 #
 #   packaging/test-install.sh BUILD_DIR
 #
-# Needs dpkg-dev, file, desktop-file-utils, appstream, xvfb and xdotool (scripts/setup.sh).
+# Needs dpkg-dev, file, desktop-file-utils, appstream, lintian, xvfb and xdotool
+# (scripts/setup.sh).
 set -euo pipefail
 
 build=$(cd "${1:?usage: test-install.sh BUILD_DIR}" && pwd)
@@ -38,6 +44,19 @@ for need in fonts-liberation2 qt6-qpa-plugins libqt6widgets6 libqt6multimedia6 l
   [[ ",$depends," == *[\ ,]"$need"[\ ,\(]* ]] && pass "depends on $need" || fail "no dependency on $need"
 done
 
+# Debian's own checks at their default level. The only findings allowed are those of a
+# build that names no maintainer (FARFELUME_MAINTAINER left at its default).
+maintainer=$(dpkg-deb -f "$deb" Maintainer)
+allowed='^$'
+[[ "$maintainer" == *"@invalid>" ]] && allowed='^E: farfelume: bogus-mail-host(-in-debian-changelog)? '
+lintian_out=$(lintian --no-tag-display-limit "$deb" 2>&1 | grep -v 'running with root privileges' || true)
+findings=$(grep -E '^[EW]: ' <<<"$lintian_out" | grep -Ev "$allowed" || true)
+if [[ -z "$findings" ]]; then
+  pass "lintian: no error or warning beyond an unset maintainer"
+else
+  fail "lintian:"$'\n'"$findings"
+fi
+
 root="$work/root"
 dpkg -x "$deb" "$root"
 usr="$root/usr"
@@ -58,7 +77,10 @@ else
 fi
 
 # The files: launcher, executable, datas, icons.
-[[ -x "$usr/bin/farfelume" ]] && pass "launcher in /usr/bin" || fail "no launcher /usr/bin/farfelume"
+[[ -x "$usr/games/farfelume" ]] && pass "launcher in /usr/games" || fail "no launcher /usr/games/farfelume"
+for f in "doc/farfelume/copyright" "doc/farfelume/changelog.gz" "man/man6/farfelume.6.gz"; do
+  [[ -s "$usr/share/$f" ]] && pass "/usr/share/$f" || fail "no /usr/share/$f"
+done
 [[ "$(file -b "$appdir/farfelume" 2>/dev/null)" == "ELF "*executable* ]] && pass "executable in /usr/lib/farfelume" ||
   fail "no executable /usr/lib/farfelume/farfelume"
 [[ "$(file -b "$appdir/farfelume_sound.so" 2>/dev/null)" == "ELF "*shared\ object* ]] &&
@@ -68,7 +90,7 @@ for n in $(seq 1 42); do [[ -s "$appdir/datas/$n.fmu" ]] && sounds=$((sounds + 1
 [[ $sounds -eq 42 ]] && pass "42 sounds" || fail "$sounds of the 42 sounds in datas"
 for f in 8.bin 44.bin; do [[ -f "$appdir/datas/$f" ]] && pass "datas/$f" || fail "no datas/$f"; done
 exec_name=$(sed -n 's/^Exec=\([^ ]*\).*/\1/p' "$desktop" 2>/dev/null)
-[[ -n "$exec_name" && -x "$usr/bin/$exec_name" ]] && pass "Exec=$exec_name is the launcher" || fail "Exec= names no launcher"
+[[ -n "$exec_name" && -x "$usr/games/$exec_name" ]] && pass "Exec=$exec_name is the launcher" || fail "Exec= names no launcher"
 icon=$(sed -n 's/^Icon=//p' "$desktop" 2>/dev/null)
 for f in "scalable/apps/$icon.svg" "48x48/apps/$icon.png"; do
   [[ -n "$icon" && -s "$usr/share/icons/hicolor/$f" ]] && pass "icon hicolor/$f" || fail "no icon hicolor/$f"
@@ -103,9 +125,9 @@ display=":$(head -n1 "$work/display")"
 # The unpacked /usr/share comes first among the data folders, where an installed
 # package's icons would be found.
 start_program() {
-  env -i PATH=/usr/bin:/bin HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_DIRS="$usr/share:/usr/share" \
+  env -i PATH=/usr/bin:/bin:/usr/games HOME="$home" XDG_RUNTIME_DIR="$runtime" XDG_DATA_DIRS="$usr/share:/usr/share" \
     DISPLAY="$display" LANG=C.UTF-8 \
-    "${as_user[@]}" "$usr/bin/farfelume" >>"$work/program.log" 2>&1 &
+    "${as_user[@]}" "$usr/games/farfelume" >>"$work/program.log" 2>&1 &
   program=$!
   pids+=("$program")
   window=
@@ -162,7 +184,7 @@ sed 's/^/  program: /' "$work/program.log"
 chmod -R u+w "$root"
 rm -f "$appdir"/datas/[0-6].bin
 cp "$source/datas/8.bin" "$source/datas/44.bin" "$appdir/datas/"
-if /usr/bin/python3 "$source/tests/acceptance/visit.py" --launcher "$usr/bin/farfelume" \
+if /usr/bin/python3 "$source/tests/acceptance/visit.py" --launcher "$usr/games/farfelume" \
      --datas "$appdir/datas" --source "$source" --shots "$build/acceptance-shots-installed"; then
   pass "the acceptance visit through the launcher"
 else

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/affichage.h"
 
 #include "core/context.h"
@@ -9,8 +13,10 @@
 #include "screens/navigationbar.h"
 #include "core/savereport.h"
 #include "ui/layout.h"
+#include "screens/readaloudkey.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/outline.h"
 #include "core/textlayout.h"
@@ -19,6 +25,7 @@
 #include <QCheckBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidget* parent)
     : Panel(layout::Form::of(QStringLiteral("affichage")), parent),
@@ -50,6 +57,11 @@ Affichage::Affichage(Context& context, QStringList& gathered, Aide& aide, QWidge
     if (isVisible()) activateWindow();
   });
 
+  // The keys of the controls. The mark key is a click on the box, sound and focus included.
+  connect(new QShortcut(keys::mark(), this), &QShortcut::activated, selection_, &QCheckBox::click);
+  connect(new QShortcut(keys::help(), this), &QShortcut::activated, &aide_, &Aide::open);
+  new ReadAloudKey(*this, context_.lecture, [this] { return shownText(); });
+
   accessibility::describe(this);
 }
 
@@ -80,11 +92,19 @@ void Affichage::load() {
   afficher_betise();
 }
 
+QString Affichage::shownText() const {
+  const int position = bar_->position();
+  const bool shown = position >= 1 && position <= bar_->count();
+  return shown ? context_.collection.text(module_, position - 1) : QString();
+}
+
 void Affichage::afficher_betise() {
+  // Another text: what was being read aloud is over.
+  context_.lecture.stop();
   bar_->showPosition();
   const int position = bar_->position();
   const bool shown = position >= 1 && position <= bar_->count();
-  const QString text = shown ? context_.collection.text(module_, position - 1) : QString();
+  const QString text = shownText();
   texte_farfelume_->setText(look::shown(withLeadingBreaks(text, textlayout::kReaderFirstThreshold)));
   // A change of the box runs its own handler, which writes back the mark just shown.
   selection_->setChecked(shown && model_.isMarked(position));

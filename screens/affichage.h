@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "core/readermodel.h"
@@ -25,6 +29,10 @@ class QLabel;
 // until `retour`, which writes the preferences, then the marks file, and empties the
 // gathered list. A file that could not be read on opening is not written; what was not
 // kept is told in one message before the screen goes.
+//
+// Keys beside the number box's: Escape leaves as `retour` does, Ctrl+M ticks or unticks
+// the mark box as a click does, F1 opens the help, the font controls' keys step the
+// typeface, and Ctrl+L reads the text aloud; a move stops the reading.
 class Affichage : public Panel {
   Q_OBJECT
 
@@ -51,6 +59,8 @@ class Affichage : public Panel {
  private:
   void load();
   void afficher_betise();
+  // The text at the position, without the breaks that place it in its box.
+  QString shownText() const;
   void selection_changed(bool checked);
   void focusNumber();
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/ajout.h"
 
 #include "core/context.h"
@@ -8,11 +12,14 @@
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/layout.h"
+#include "screens/readaloudkey.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/textbox.h"
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QShortcut>
 
 Ajout::Ajout(Context& context, QWidget* parent)
     : Panel(layout::Form::of(QStringLiteral("ajout")), parent), context_(context) {
@@ -37,6 +44,17 @@ Ajout::Ajout(Context& context, QWidget* parent)
   connect(annuler_, &ClickLabel::clicked, this, &Ajout::annuler);
   connect(effacer_, &ClickLabel::clicked, this, &Ajout::effacer);
   connect(retour_, &ClickLabel::clicked, this, &Ajout::retour);
+
+  // Each button's key works while its button is shown, and only then: while a text is
+  // written, the box gets every key but those of `ajouter` and `annuler`.
+  newKey_ = new QShortcut(keys::newText(), this);
+  addKey_ = new QShortcut(this);
+  addKey_->setKeys(keys::addText());
+  deleteKey_ = new QShortcut(keys::deleteText(), this);
+  connect(newKey_, &QShortcut::activated, this, &Ajout::nouveau);
+  connect(addKey_, &QShortcut::activated, this, &Ajout::ajouter);
+  connect(deleteKey_, &QShortcut::activated, this, &Ajout::effacer);
+  new ReadAloudKey(*this, context_.lecture, [this] { return texte_farfelume_->toPlainText(); });
   applyVisibility();
 
   accessibility::describe(this);
@@ -60,11 +78,14 @@ void Ajout::activated() {
 }
 
 void Ajout::afficher_texte() {
+  // Another text: what was being read aloud is over.
+  context_.lecture.stop();
   model_.show(bar_->position());
   bar_->setCount(model_.count());
   bar_->navigation().setPosition(model_.position());
   bar_->showPosition();
   effacer_->setVisible(model_.visibility().effacer);
+  deleteKey_->setEnabled(model_.visibility().effacer);
   texte_farfelume_->showText(model_.current());
 }
 
@@ -80,6 +101,14 @@ void Ajout::applyVisibility() {
     control->setVisible(v.navigation);
   texte_farfelume_->setReadOnly(!v.editable);
   texte_farfelume_->setFocusPolicy(v.editable ? Qt::StrongFocus : Qt::NoFocus);
+  newKey_->setEnabled(v.nouveau);
+  addKey_->setEnabled(v.ajouter);
+  deleteKey_->setEnabled(v.effacer);
+}
+
+void Ajout::escape() {
+  if (model_.state() == OwnTextsModel::State::Editing) annuler();
+  else retour();
 }
 
 void Ajout::nouveau() {
@@ -87,6 +116,7 @@ void Ajout::nouveau() {
   // The bar goes away while a text is written: a move still waiting would put its text
   // into the box being typed in.
   bar_->cancel();
+  context_.lecture.stop();
   model_.startNew();
   applyVisibility();
   texte_farfelume_->showText({});
@@ -110,6 +140,7 @@ void Ajout::ajouter() {
 
 void Ajout::annuler() {
   if (model_.state() != OwnTextsModel::State::Editing) return;
+  context_.lecture.stop();
   model_.cancel();
   applyVisibility();
   bar_->showPosition();

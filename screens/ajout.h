@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "collection/storedfile.h"
@@ -7,6 +11,7 @@
 class ClickLabel;
 class Context;
 class NavigationBar;
+class QShortcut;
 class TextBox;
 
 // The own-texts screen `ajout`: the user's own texts, read one at a time with the
@@ -14,6 +19,10 @@ class TextBox;
 // `effacer` (never the first one). The texts are read from their file when the screen is
 // opened and written back when it is left with `retour`; a file that could not be read is
 // left as it was, and the user is told when the screen is left.
+//
+// Keys: Ctrl+N, Ctrl+Enter and Ctrl+Delete do what `nouveau`, `ajouter` and `effacer` do,
+// each only while its button is shown; Escape cancels a text being written, and otherwise
+// leaves as `retour` does; Ctrl+L reads the text in the box aloud.
 class Ajout : public Panel {
   Q_OBJECT
 
@@ -35,6 +44,7 @@ class Ajout : public Panel {
 
  protected:
   void activated() override;
+  void escape() override;
 
  private:
   void afficher_texte();
@@ -51,4 +61,7 @@ class Ajout : public Panel {
   ClickLabel* annuler_ = nullptr;
   ClickLabel* effacer_ = nullptr;
   ClickLabel* retour_ = nullptr;
+  QShortcut* newKey_ = nullptr;
+  QShortcut* addKey_ = nullptr;
+  QShortcut* deleteKey_ = nullptr;
 };

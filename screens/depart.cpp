@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/depart.h"
 
 #include "core/context.h"
@@ -9,14 +13,16 @@
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/layout.h"
+#include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/windowplace.h"
 
 #include <QApplication>
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
+#include <QShortcut>
 
 namespace {
 
@@ -55,10 +61,23 @@ Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
   couper_son_ = look::place(new QCheckBox(this), form[u"couper_son"]);
   couper_son_->setMouseTracking(true);
   couper_son_->setAttribute(Qt::WA_NoMousePropagation);
-  connect(couper_son_, &QCheckBox::clicked, this, [this](bool checked) { context_.sons.setMuted(checked); });
+  connect(couper_son_, &QCheckBox::clicked, this, [this](bool checked) {
+    context_.sons.setMuted(checked);
+    if (checked) context_.lecture.stop();
+  });
   look::caption(this, form[u"label_couper_son"]);
   ClickLabel* fin = look::hotZone(this, form[u"fin"]);
   connect(fin, &ClickLabel::clicked, this, &Depart::finish);
+
+  auto* helpKey = new QShortcut(keys::help(), this);
+  connect(helpKey, &QShortcut::activated, this, [this] {
+    if (!screens_.screenShown()) screens_.openHelp();
+  });
+  auto* quitKey = new QShortcut(this);
+  quitKey->setKeys(keys::quit());
+  connect(quitKey, &QShortcut::activated, this, [this] {
+    if (!screens_.screenShown()) finish();
+  });
 
   timer_.setParent(this);
   timer_.setObjectName(QStringLiteral("timer"));
@@ -101,9 +120,9 @@ bool Depart::load() {
 }
 
 void Depart::showCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  show();
+  windowplace::showCentred(*this);
+  // The menu's keys work at once, even where no window manager hands the keyboard over.
+  activateWindow();
 }
 
 void Depart::open(int entry) {
@@ -158,6 +177,7 @@ void Depart::finish() {
   if (finished_) return;
   finished_ = true;
   context_.sons.shutDown();
+  context_.lecture.stop();
   timer_.stop();
   screens_.closeAll();
   close();
@@ -171,6 +191,17 @@ void Depart::paintEvent(QPaintEvent*) {
 }
 
 void Depart::mouseMoveEvent(QMouseEvent*) { menu_.rest(); }
+
+void Depart::keyPressEvent(QKeyEvent* event) {
+  // Escape and every other key fall through and do nothing.
+  const int entry = keys::menuEntry(*event);
+  if (entry < 0 || screens_.screenShown() || event->isAutoRepeat()) {
+    QWidget::keyPressEvent(event);
+    return;
+  }
+  event->accept();
+  open(entry);
+}
 
 void Depart::closeEvent(QCloseEvent* event) {
   // Closing through the window frame ends the program as the exit zone does.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "core/startmenu.h"
@@ -24,6 +28,10 @@ class SearchTexts;
 // The start screen: the program's main window for the whole run. It runs the start-up
 // sequence, shows the text of the day and the ten-entry menu whose heads come alive under
 // the pointer, opens every other screen, plays the background sounds and ends the program.
+//
+// From the keyboard, the digits 0 to 9 open the menu's entries as a click does, F1 opens
+// the help and Ctrl+Q ends the program as `fin` does; while another screen is shown, none
+// of them acts, as no click can reach this screen then.
 class Depart : public QWidget, private StartMenu::View {
   Q_OBJECT
 
@@ -33,7 +41,7 @@ class Depart : public QWidget, private StartMenu::View {
 
   // The start-up sequence. False when the program must end (display too small).
   bool load();
-  // Shows the window centred on the screen.
+  // Shows the window centred on the screen, with the keyboard.
   void showCentred();
 
   // Open(i): what a click on entry i does.
@@ -46,6 +54,7 @@ class Depart : public QWidget, private StartMenu::View {
  protected:
   void paintEvent(QPaintEvent* event) override;
   void mouseMoveEvent(QMouseEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void closeEvent(QCloseEvent* event) override;
 
  private:

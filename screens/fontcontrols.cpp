@@ -1,13 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/fontcontrols.h"
 
 #include "core/context.h"
 #include "core/savereport.h"
 #include "ui/layout.h"
 #include "ui/clicklabel.h"
+#include "ui/keys.h"
 #include "ui/look.h"
 #include "ui/outline.h"
 
 #include <QLabel>
+#include <QShortcut>
 
 namespace fontchoice {
 
@@ -49,6 +55,10 @@ FontControls::FontControls(QWidget& host, Context& context, QLabel& text, const 
     connect(control, &ClickLabel::clicked, this, &FontControls::next);
   for (ClickLabel* control : {fonte_normale, nom_fonte_})
     connect(control, &ClickLabel::clicked, this, &FontControls::readable);
+
+  connect(new QShortcut(keys::previousFont(), &host), &QShortcut::activated, this, &FontControls::previous);
+  connect(new QShortcut(keys::nextFont(), &host), &QShortcut::activated, this, &FontControls::next);
+  connect(new QShortcut(keys::readableFont(), &host), &QShortcut::activated, this, &FontControls::readable);
 }
 
 void FontControls::setTypeface(const QString& name) {

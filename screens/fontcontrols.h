@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "collection/preferencesfile.h"
@@ -38,7 +42,8 @@ QFont typeface(const QString& name);
 // `fonte_normale` and `nom_fonte` go back to the readable typeface; `label_choix_fonte`
 // heads the group inside its frame `Shape1`. Only the host's displayed text changes
 // typeface; `nom_fonte` shows the name that text's font reports. The installed fonts are
-// asked from the platform at every step.
+// asked from the platform at every step. Ctrl+Page Up, Ctrl+Page Down and Ctrl+0 do what
+// the three kinds of controls do.
 class FontControls : public QObject {
   Q_OBJECT
 

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "screens/selections.h"
 
 #include "core/context.h"
@@ -8,6 +12,7 @@
 #include "screens/navigationbar.h"
 #include "core/savereport.h"
 #include "ui/layout.h"
+#include "screens/readaloudkey.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/look.h"
@@ -30,6 +35,11 @@ Selections::Selections(Context& context, QStringList& gathered, QWidget* parent)
   commentaire_ = look::label(this, form[u"commentaire"]);
   ClickLabel* back = look::hotZone(this, form[u"retour"]);
   connect(back, &ClickLabel::clicked, this, &Selections::retour);
+  new ReadAloudKey(*this, context_.lecture, [this] {
+    const int position = bar_->position();
+    // The entry less the module digit that starts it.
+    return position >= 1 && position <= gathered_.size() ? gathered_.at(position - 1).mid(1) : QString();
+  });
 
   accessibility::describe(this);
 }
@@ -42,6 +52,8 @@ void Selections::activated() {
 }
 
 void Selections::afficher_selection() {
+  // Another entry: what was being read aloud is over.
+  context_.lecture.stop();
   bar_->showPosition();
   const int position = bar_->position();
   if (position < 1 || position > gathered_.size()) return;

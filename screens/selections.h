@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "ui/panel.h"
@@ -14,6 +18,8 @@ class QLabel;
 // each with the module it comes from. It only shows: it never changes a mark. Each showing
 // starts on the first entry; leaving it stores the typeface (unless its file could not be
 // read on entry, which it then tells) and empties the gathered list.
+// Escape leaves as `retour` does; the font controls' keys step the typeface; Ctrl+L reads
+// the text aloud, until a move.
 class Selections : public Panel {
   Q_OBJECT
 

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and starts the program.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)

@@ -1,4 +1,9 @@
 #!/usr/bin/env bash
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Sets up, builds and runs every test: the unit and widget suite; the same suite built with
 # AddressSanitizer and UndefinedBehaviorSanitizer, where any report stops the test that
 # made it; and, when clang is there, every fuzz target for a minute on its seed corpus.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include "core/context.h"
@@ -7,6 +11,7 @@
 
 #include <QFile>
 #include <QImage>
+#include <QLabel>
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -128,6 +133,29 @@ class RecordingAudio final : public AudioBackend {
   }
 };
 
+// Reads "instantly" nothing: `speaking` stays true after speak() until the test ends the
+// reading or the program stops it. Without a voice (`available` false) it reads nothing.
+class RecordingSpeech final : public SpeechService {
+ public:
+  void speak(const QString& text) override {
+    calls.append(QStringLiteral("speak ") + text);
+    if (available) speaking_ = true;
+  }
+  void stop() override {
+    calls.append(QStringLiteral("stop"));
+    speaking_ = false;
+  }
+  bool speaking() const override { return speaking_; }
+
+  void endReading() { speaking_ = false; }
+
+  QStringList calls;
+  bool available = true;
+
+ private:
+  bool speaking_ = false;
+};
+
 // The screens the start screen opens, recorded instead of shown.
 class RecordingOpener final : public ScreenOpener {
  public:
@@ -135,13 +163,15 @@ class RecordingOpener final : public ScreenOpener {
   void openSelections() override { calls << QStringLiteral("selections"); }
   void openOwnTexts() override { calls << QStringLiteral("own texts"); }
   void openHelp() override { calls << QStringLiteral("help"); }
+  bool screenShown() const override { return shown; }
   void closeAll() override { calls << QStringLiteral("close all"); }
   QStringList calls;
+  bool shown = false;  // a screen is shown over the start screen
 };
 
 // Every platform service as a recording double, with a data folder of its own.
 struct TestPlatform {
-  Platform platform() { return {display, dialogs, fonts, audio, pointer, random}; }
+  Platform platform() { return {display, dialogs, fonts, audio, pointer, random, speech}; }
   DataFolder datas() const { return DataFolder(dir.path()); }
 
   QTemporaryDir dir;
@@ -151,6 +181,7 @@ struct TestPlatform {
   RecordingAudio audio;
   RecordingPointer pointer;
   ScriptedRandom random;
+  RecordingSpeech speech;
 };
 
 // Small fixtures are byte arrays written in the test.
@@ -162,6 +193,31 @@ inline QByteArray readFile(const QString& path) {
 inline void writeFile(const QString& path, const QByteArray& bytes) {
   QFile f(path);
   if (f.open(QIODevice::WriteOnly)) f.write(bytes);
+}
+
+// The first row, from the top, where a light label draws anything: rendered on black, so
+// only the text shows.
+inline int firstInkRow(QWidget* widget) {
+  QImage image(widget->size(), QImage::Format_RGB32);
+  image.fill(Qt::black);
+  widget->render(&image, QPoint(), QRegion(), QWidget::DrawChildren);
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if (qGray(image.pixel(x, y)) > 96) return y;
+  return -1;
+}
+
+// The same row for the text of `label` drawn from the top of a plain label of its size
+// and font: where a label that starts at the top draws its first ink.
+inline int firstInkRowFromTop(const QLabel* label) {
+  QLabel reference;
+  reference.setFont(label->font());
+  reference.setPalette(label->palette());
+  reference.setFixedSize(label->size());
+  reference.setWordWrap(label->wordWrap());
+  reference.setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+  reference.setText(label->text());
+  return firstInkRow(&reference);
 }
 
 // Whether a picture's pixels are those of the picture sheet built into the program, rather

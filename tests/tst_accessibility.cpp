@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/context.h"
 #include "screens/depart.h"
 #include "doubles.h"
@@ -14,6 +18,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QShortcut>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -200,6 +205,42 @@ class TestAccessibility : public QObject {
       for (const char* key : {"Entrée", "Début", "Fin", "flèche gauche", "flèche droite", "flèche haut", "flèche bas"})
         QVERIFY2(where.contains(QString::fromUtf8(key)), key);
     }
+  }
+
+  // Each screen's description names every key the screen answers to, in the words of the
+  // keyboard, so a key cannot be added without being listed where a screen reader finds it.
+  void screenKeysAreListed_data() {
+    QTest::addColumn<QString>("screen");
+    QTest::addColumn<QStringList>("alsoListed");  // keys that are no shortcut of the screen
+    QTest::newRow("start") << "depart" << QStringList{"les chiffres 0 à 9", "Espace"};
+    QTest::newRow("reader") << "affichage" << QStringList{"flèche gauche", "Entrée"};
+    QTest::newRow("selections") << "selections" << QStringList{"flèche bas"};
+    QTest::newRow("own texts") << "ajout" << QStringList{"Début"};
+    QTest::newRow("help") << "aide" << QStringList{};
+  }
+  void screenKeysAreListed() {
+    QFETCH(QString, screen);
+    QFETCH(QStringList, alsoListed);
+    const QHash<QString, QString> words{
+        {"Esc", "Échap"},         {"F1", "F1"},
+        {"Ctrl+Q", "Ctrl+Q"},     {"Ctrl+M", "Ctrl+M"},
+        {"Ctrl+PgUp", "Ctrl+Page précédente"}, {"Ctrl+PgDown", "Ctrl+Page suivante"},
+        {"Ctrl+0", "Ctrl+0"},     {"Ctrl+L", "Ctrl+L"},
+        {"Ctrl+N", "Ctrl+N"},     {"Ctrl+Return", "Ctrl+Entrée"},
+        {"Ctrl+Enter", "Ctrl+Entrée"}, {"Ctrl+Del", "Ctrl+Suppr"},
+    };
+    AllScreens s;
+    QWidget* w = s.screen(screen);
+    const QString description = accessible(w)->text(QAccessible::Description);
+    QStringList keys;
+    for (QShortcut* shortcut : w->findChildren<QShortcut*>())
+      for (const QKeySequence& key : shortcut->keys()) keys.append(key.toString());
+    QVERIFY(!keys.isEmpty());
+    for (const QString& key : keys) {
+      QVERIFY2(words.contains(key), qPrintable(QStringLiteral("no words for ") + key));
+      QVERIFY2(description.contains(words[key]), qPrintable(key + QStringLiteral(" is not listed: ") + description));
+    }
+    for (const QString& listed : alsoListed) QVERIFY2(description.contains(listed), qPrintable(listed));
   }
 };
 

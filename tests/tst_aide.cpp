@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/context.h"
 #include "ui/screensteps.h"
 #include "doubles.h"
@@ -48,7 +52,7 @@ class LoggingPointer final : public PointerService {
 };
 
 struct Help {
-  Help() : context(Platform{display, dialogs, fonts, audio, pointer, random}, DataFolder(dir.path()), Collection()) {
+  Help() : context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(dir.path()), Collection()) {
     log.watched = &aide;
   }
   bool open() {
@@ -64,6 +68,7 @@ struct Help {
   LoggingAudio audio{log};
   LoggingPointer pointer{log};
   ScriptedRandom random;
+  RecordingSpeech speech;
   Context context;
   Aide aide{context};
 };

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/context.h"
 #include "screens/depart.h"
 #include "doubles.h"
@@ -192,6 +196,15 @@ class TestDepart : public QObject {
     QCOMPARE(f.opener.calls, QStringList{"close all"});
     QVERIFY(!f.depart->isVisible());
     QCOMPARE(QDir(f.dir.path()).entryList(QDir::Files), QStringList{});
+  }
+
+  // Comments start at the top of their place, whether they take one line or two.
+  void commentsStartAtTheTop() {
+    Fixture f;
+    for (int i = 0; i < 10; ++i) {
+      auto* comment = f.control<QLabel>(QStringLiteral("commentaire_%1").arg(i));
+      QCOMPARE(firstInkRow(comment), firstInkRowFromTop(comment));
+    }
   }
 };
 

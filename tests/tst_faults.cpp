@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The stored files under a failing disk, a program killed while saving, and files of
 // every shape a disk can hold: pipes, devices, folders, files too large or unreadable.
 

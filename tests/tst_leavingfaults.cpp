@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The reading screens over files that cannot be read or written: the screen works on
 // what it could read, leaving it keeps every file as it was and tells the user once what
 // was not kept, over the screen being left; and own texts of any length.
@@ -73,6 +77,8 @@ struct Screens : TestPlatform {
       reader.open(2);
       if (!QTest::qWaitForWindowActive(&reader)) return false;
       click(reader, "suivant");
+      // The move is applied once the press effect is over.
+      if (!QTest::qWaitFor([this] { return !reader.navigationBar().busy(); }, 2000)) return false;
       click(reader, "selection");
       click(reader, "fonte_plus");
       journal.clear();

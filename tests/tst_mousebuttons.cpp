@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Which mouse buttons act on which control: only the left button clicks, on every kind of
 // control of every screen; `precedent` and `suivant` give the right button a meaning of
 // its own.
@@ -64,8 +68,11 @@ struct Program : TestPlatform {
     return shown->findChild<QWidget*>(control);
   }
 
-  QString state() const {
-    return QStringList{opener.calls.join(u','),
+  // What the program shows and did, once the moves that presses started are applied.
+  QString state() {
+    const bool settled =
+        QTest::qWaitFor([this] { return !reader.navigationBar().busy() && !ajout.navigationBar().busy(); }, 2000);
+    return QStringList{QString::number(settled),opener.calls.join(u','),
                        audio.calls.join(u','),
                        pointer.calls.join(u','),
                        QString::number(context.routines.son_coupe),
@@ -163,6 +170,7 @@ class TestMouseButtons : public QObject {
     QVERIFY(target);
     QCOMPARE(p.reader.numero_courant(), 15);
     QTest::mouseClick(target, Qt::MouseButton(button));
+    QVERIFY(QTest::qWaitFor([&p] { return !p.reader.navigationBar().busy(); }, 2000));
     QCOMPARE(p.reader.numero_courant(), position);
   }
 };

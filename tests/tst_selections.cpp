@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/context.h"
 #include "doubles.h"
 #include "screens/navigationbar.h"
@@ -128,6 +132,14 @@ class TestSelections : public QObject {
 
     QVERIFY(s.open(twelve()));
     QCOMPARE(s.caption(), QStringLiteral("1ère bêtise sur 12"));
+  }
+
+  // The module's name starts at the top of its place, under "Bêtise extraite du".
+  void moduleLabelStartsAtTheTop() {
+    Screen s;
+    QVERIFY(s.open(twelve()));
+    auto* label = s.find<QLabel>("commentaire");
+    QCOMPARE(firstInkRow(label), firstInkRowFromTop(label));
   }
 };
 

@@ -1,9 +1,14 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "core/context.h"
 #include "core/startup.h"
 #include "core/textofday.h"
 #include "doubles.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -57,6 +62,27 @@ class TestStartup : public QObject {
                             "profiter pleinement du Devov Farfelume."));
     QCOMPARE(f.context->collection.count(4), 0);
     QVERIFY(f.audio.calls.isEmpty());
+  }
+
+  // An installed program whose own folder cannot be written keeps its files in a per-user
+  // folder; that folder is made and filled only once the display has passed its check.
+  void perUserFolderAfterDisplayCheck_data() {
+    QTest::addColumn<QSize>("display");
+    QTest::newRow("too small") << QSize(640, 480);
+    QTest::newRow("large enough") << QSize(800, 600);
+  }
+  void perUserFolderAfterDisplayCheck() {
+    QFETCH(QSize, display);
+    TestPlatform p;
+    p.display.size_ = display;
+    const QString installed = p.dir.filePath(QStringLiteral("installed"));
+    const QString perUser = p.dir.filePath(QStringLiteral("home/farfelume"));
+    QVERIFY(QDir().mkpath(installed));
+    writeFile(installed + QStringLiteral("/8.bin"), "\"Arial\"\r\n2\r\n");
+    Context context(p.platform(), DataFolder(perUser, installed));
+    const bool proceeds = startup::run(context, StringTable({QStringLiteral("a")}));
+    QCOMPARE(QFileInfo::exists(perUser), proceeds);
+    QCOMPARE(readFile(perUser + QStringLiteral("/8.bin")), proceeds ? QByteArray("\"Arial\"\r\n2\r\n") : QByteArray());
   }
 
   // The start removes what a save interrupted by a kill left beside a stored file, and

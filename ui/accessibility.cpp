@@ -1,7 +1,12 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/accessibility.h"
 
 #include "collection/catalogue.h"
 #include "ui/clicklabel.h"
+#include "ui/keys.h"
 
 #include <QAccessible>
 #include <QAccessibleWidget>
@@ -21,30 +26,44 @@ QString menuName(int entry) {
 }
 
 QString menuDescription(int entry) {
+  const QString key = QStringLiteral(" (touche %1)").arg(entry);
   switch (entry) {
-    case 7: return QStringLiteral("Relire ensemble les bêtises marquées dans tous les modules");
-    case 8: return QStringLiteral("Chercher un mot ou une phrase dans tous les modules");
-    case 9: return QStringLiteral("Lire, écrire et effacer ses propres bêtises");
-    default: return QStringLiteral("Lire les bêtises de ce module, une à une");
+    case 7: return QStringLiteral("Relire ensemble les bêtises marquées dans tous les modules") + key;
+    case 8: return QStringLiteral("Chercher un mot ou une phrase dans tous les modules") + key;
+    case 9: return QStringLiteral("Lire, écrire et effacer ses propres bêtises") + key;
+    default: return QStringLiteral("Lire les bêtises de ce module, une à une") + key;
   }
+}
+
+// A screen's own description, then the keys it answers to.
+QString withKeys(const QString& screen, const QString& description) {
+  return description + QStringLiteral(". ") + keys::ofScreen(screen);
 }
 
 std::vector<Entry> build() {
   const QString back = QStringLiteral("Retour au menu");
-  const QString backDescription = QStringLiteral("Quitte cet écran et revient à l'écran de départ");
+  const QString backDescription = QStringLiteral("Quitte cet écran et revient à l'écran de départ (touche Échap)");
   const QString illustration = QStringLiteral("Illustration de la page d'aide : ");
   std::vector<Entry> entries{
       // The screens themselves.
       {QStringLiteral("depart"), QStringLiteral("Le Devov Farfelume"),
-       QStringLiteral("Écran de départ : menu des modules, bêtise du jour et sons"), Kind::Picture},
+       withKeys(QStringLiteral("depart"), QStringLiteral("Écran de départ : menu des modules, bêtise du jour et sons")),
+       Kind::Picture},
       {QStringLiteral("affichage"), QStringLiteral("Lecture d'un module"),
-       QStringLiteral("Les bêtises d'un module, une à une"), Kind::Picture},
+       withKeys(QStringLiteral("affichage"), QStringLiteral("Les bêtises d'un module, une à une")) + u' ' +
+           numberBoxKeys(),
+       Kind::Picture},
       {QStringLiteral("selections"), QStringLiteral("Sélection"),
-       QStringLiteral("Les bêtises marquées ou trouvées, une à une"), Kind::Picture},
+       withKeys(QStringLiteral("selections"), QStringLiteral("Les bêtises marquées ou trouvées, une à une")) + u' ' +
+           numberBoxKeys(),
+       Kind::Picture},
       {QStringLiteral("ajout"), QStringLiteral("Mes Propres Bêtises"),
-       QStringLiteral("Vos propres bêtises : les lire, en écrire, en effacer"), Kind::Picture},
+       withKeys(QStringLiteral("ajout"), QStringLiteral("Vos propres bêtises : les lire, en écrire, en effacer")) +
+           u' ' + numberBoxKeys(),
+       Kind::Picture},
       {QStringLiteral("aide"), QStringLiteral("Aide"),
-       QStringLiteral("Comment consulter les textes. ") + numberBoxKeys(), Kind::Picture},
+       QStringLiteral("Comment consulter les textes. ") + numberBoxKeys() + u' ' + keys::ofScreen(QStringLiteral("aide")),
+       Kind::Picture},
 
       // Start screen.
       {QStringLiteral("Image1"), QStringLiteral("Le Devov Farfelume"), {}, Kind::Picture},
@@ -52,32 +71,32 @@ std::vector<Entry> build() {
       {QStringLiteral("Image3"), QStringLiteral("du Jour"), {}, Kind::Picture},
       {QStringLiteral("label_betise_du_jour"), {}, QStringLiteral("La bêtise du jour"), Kind::Picture},
       {QStringLiteral("bouton_aide"), QStringLiteral("Aide"),
-       QStringLiteral("Ouvre la page d'aide sur la consultation des textes"), Kind::Button},
+       QStringLiteral("Ouvre la page d'aide sur la consultation des textes (touche F1)"), Kind::Button},
       {QStringLiteral("couper_son"), QStringLiteral("Supprimer les sons"),
        QStringLiteral("Cochée : le programme ne joue plus aucun son"), Kind::Picture},
-      {QStringLiteral("fin"), QStringLiteral("Terminer"), QStringLiteral("Quitte le programme"), Kind::Button},
+      {QStringLiteral("fin"), QStringLiteral("Terminer"), QStringLiteral("Quitte le programme (Ctrl+Q)"), Kind::Button},
 
       // Font controls of the reader and the selections screen.
       {QStringLiteral("fonte_moins"), QStringLiteral("Fonte précédente"),
-       QStringLiteral("Affiche le texte dans la fonte installée précédente"), Kind::Button},
+       QStringLiteral("Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)"), Kind::Button},
       {QStringLiteral("fonte_plus"), QStringLiteral("Fonte suivante"),
-       QStringLiteral("Affiche le texte dans la fonte installée suivante"), Kind::Button},
-      {QStringLiteral("label_fonte_moins"), {}, QStringLiteral("Affiche le texte dans la fonte installée précédente"),
-       Kind::Button},
-      {QStringLiteral("Label_fonte_plus"), {}, QStringLiteral("Affiche le texte dans la fonte installée suivante"),
-       Kind::Button},
-      {QStringLiteral("fonte_normale"), {}, QStringLiteral("Revient à une fonte lisible"), Kind::Button},
-      {QStringLiteral("nom_fonte"), {}, QStringLiteral("Nom de la fonte du texte ; un clic revient à une fonte lisible"),
-       Kind::Button},
+       QStringLiteral("Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)"), Kind::Button},
+      {QStringLiteral("label_fonte_moins"), {},
+       QStringLiteral("Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)"), Kind::Button},
+      {QStringLiteral("Label_fonte_plus"), {},
+       QStringLiteral("Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)"), Kind::Button},
+      {QStringLiteral("fonte_normale"), {}, QStringLiteral("Revient à une fonte lisible (Ctrl+0)"), Kind::Button},
+      {QStringLiteral("nom_fonte"), {},
+       QStringLiteral("Nom de la fonte du texte ; un clic revient à une fonte lisible (Ctrl+0)"), Kind::Button},
 
       // The text shown, and the mark box.
       {QStringLiteral("texte_farfelume"), {}, QStringLiteral("Le texte de la bêtise affichée"), Kind::Picture},
       {QStringLiteral("ajout/texte_farfelume"), QStringLiteral("Votre bêtise"),
        QStringLiteral("La bêtise affichée, ou celle que vous écrivez"), Kind::Picture},
       {QStringLiteral("selection"), QStringLiteral("Ajouter cette bêtise à sa sélection"),
-       QStringLiteral("Cochée : la bêtise affichée fait partie de votre sélection"), Kind::Picture},
+       QStringLiteral("Cochée : la bêtise affichée fait partie de votre sélection (Ctrl+M)"), Kind::Picture},
       {QStringLiteral("label_selection"), {},
-       QStringLiteral("Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort"),
+       QStringLiteral("Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort (Ctrl+M)"),
        Kind::Button},
 
       // Navigation bar.
@@ -103,14 +122,14 @@ std::vector<Entry> build() {
       {QStringLiteral("retour"), back, backDescription, Kind::Button},
 
       // Own-texts screen.
-      {QStringLiteral("nouveau"), QStringLiteral("Nouveau"), QStringLiteral("Commence une nouvelle bêtise"),
+      {QStringLiteral("nouveau"), QStringLiteral("Nouveau"), QStringLiteral("Commence une nouvelle bêtise (Ctrl+N)"),
        Kind::Button},
-      {QStringLiteral("ajouter"), QStringLiteral("Ajouter"), QStringLiteral("Garde la bêtise écrite dans votre liste"),
-       Kind::Button},
-      {QStringLiteral("annuler"), QStringLiteral("Annuler"), QStringLiteral("Abandonne la bêtise en cours d'écriture"),
-       Kind::Button},
+      {QStringLiteral("ajouter"), QStringLiteral("Ajouter"),
+       QStringLiteral("Garde la bêtise écrite dans votre liste (Ctrl+Entrée)"), Kind::Button},
+      {QStringLiteral("annuler"), QStringLiteral("Annuler"),
+       QStringLiteral("Abandonne la bêtise en cours d'écriture (touche Échap)"), Kind::Button},
       {QStringLiteral("effacer"), QStringLiteral("Effacer"),
-       QStringLiteral("Supprime de votre liste la bêtise affichée"), Kind::Button},
+       QStringLiteral("Supprime de votre liste la bêtise affichée (Ctrl+Suppr)"), Kind::Button},
       {QStringLiteral("ajout/image_farfelume_9"), QStringLiteral("Mes Propres Bêtises"), {}, Kind::Picture},
 
       // Help screen: its pictures and boxes are illustrations that do nothing.
@@ -127,7 +146,7 @@ std::vector<Entry> build() {
       {QStringLiteral("aide/pp"), QStringLiteral("Numéro du texte à atteindre"),
        illustration + QStringLiteral("la case du numéro. ") + numberBoxKeys(), Kind::Picture},
       {QStringLiteral("aide/retour"), QStringLiteral("Retour"),
-       QStringLiteral("Ferme l'aide et revient à l'écran précédent"), Kind::Button},
+       QStringLiteral("Ferme l'aide et revient à l'écran précédent (touche Échap)"), Kind::Button},
   };
   for (int entry = 0; entry < catalogue::kMenuEntryCount; ++entry) {
     for (const char* control : {"bouton_farfelume_%1", "image_farfelume_%1"})

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/look.h"
 
 #include "ui/layout.h"
@@ -125,7 +129,8 @@ void placePicture(QLabel* label, const QPoint& position, const QString& name) {
 }
 
 QIcon programIcon() {
-  QIcon icon;
+  // The 32-pixel picture is drawn for that size; the larger ones come from the drawing.
+  QIcon icon(QStringLiteral(":/ui/icone_programme.png"));
   for (int size : {48, 64, 128, 256}) icon.addFile(QStringLiteral(":/ui/icons/farfelume-%1.png").arg(size));
   return icon;
 }

@@ -1,14 +1,19 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/panel.h"
 
 #include "ui/layout.h"
+#include "ui/keys.h"
 #include "ui/look.h"
+#include "ui/windowplace.h"
 
 #include <QCloseEvent>
 #include <QEvent>
 #include <QGuiApplication>
 #include <QPainter>
-#include <QScreen>
-#include <QStyle>
+#include <QShortcut>
 
 namespace {
 const QStringList kWithoutScreen{QStringLiteral("offscreen"), QStringLiteral("minimal")};
@@ -18,12 +23,14 @@ Panel::Panel(const layout::Form& form, QWidget* parent)
     : QWidget(parent, Qt::Window | Qt::FramelessWindowHint), background_(look::picture(form.background())) {
   setFixedSize(form.size());
   setWindowTitle(QString());
+  auto* escapeKey = new QShortcut(keys::leave(), this);
+  connect(escapeKey, &QShortcut::activated, this, [this] {
+    if (isVisible()) escape();  // as for a close, a screen already left is left alone
+  });
 }
 
 void Panel::showCentred() {
-  if (const QScreen* screen = QGuiApplication::primaryScreen())
-    move(QStyle::alignedRect(Qt::LeftToRight, Qt::AlignCenter, size(), screen->availableGeometry()).topLeft());
-  show();
+  windowplace::showCentred(*this);
   // A window shown again keeps its old place among its siblings: the help screen, shown
   // first over the start screen, would come back under the reader opened since. The
   // platforms without a screen keep no such order and complain when asked.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #pragma once
 
 #include <QPixmap>
@@ -12,8 +16,8 @@ class Form;
 // picture, that opens centred on the screen over the start screen and stays above it (the
 // start screen is its parent). Each time it becomes the active window it runs
 // `activated()`, the screen's entry sequence, once. Closing it (through the window frame,
-// or the window manager's close key) leaves it as its `retour` does, saving included; the
-// program's end only hides it.
+// or the window manager's close key) leaves it as its `retour` does, saving included, and
+// so does the Escape key; the program's end only hides it.
 class Panel : public QWidget {
   Q_OBJECT
 
@@ -29,6 +33,8 @@ class Panel : public QWidget {
 
  protected:
   virtual void activated() = 0;
+  // The Escape key: the leaving sequence, unless the screen gives it another meaning.
+  virtual void escape() { retour(); }
   void paintEvent(QPaintEvent* event) override;
   void changeEvent(QEvent* event) override;
   void closeEvent(QCloseEvent* event) override;

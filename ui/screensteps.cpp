@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 #include "ui/screensteps.h"
 
 #include "core/platform.h"
@@ -25,6 +29,9 @@ void enter(QWidget& screen, PointerService& pointer) {
 void leave(QWidget& screen, PointerService& pointer, SoundPlayer& sons) {
   pointer.release();
   screen.hide();
+  // The start screen behind becomes the active window again; asking for it gives it the
+  // keyboard back also where no window manager does.
+  if (QWidget* start = screen.parentWidget()) start->activateWindow();
   pointer.moveTo(kReturnPoint);
   sons.clickSound();
 }

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Random-input test: the whole program, driven by random but plausible input.
 
 For each seed, a copy of the built program with a fresh datas folder runs in a private X
@@ -38,6 +43,7 @@ import time
 import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from visit import layout  # noqa: E402
 from xsession import Program, StepFailed, XClient, XSession, wait_until  # noqa: E402
 
 SCREEN = (1024, 768)
@@ -57,30 +63,21 @@ ANSWER_TIMEOUT = 5.0
 SANITIZER_MARKS = ("ERROR: AddressSanitizer", "ERROR: LeakSanitizer", "runtime error:",
                    "AddressSanitizer:DEADLYSIGNAL", "SUMMARY: UndefinedBehaviorSanitizer")
 
-# Places of the controls, client pixels (x, y, width, height).
+# Places of the controls, client pixels (x, y, width, height), from the screens' layout
+# tables.
+START_SIZE, _start = layout("depart")
 START = {
-    "heads": [(19, 84), (19, 154), (19, 224), (19, 294), (399, 84), (399, 154), (399, 224), (399, 294),
-              (19, 364), (399, 364)],
-    "titles": [(84, 89, 134, 27), (84, 159, 200, 37), (84, 229, 185, 43), (84, 299, 276, 32),
-               (461, 89, 251, 41), (461, 159, 165, 41), (461, 229, 105, 43), (461, 299, 181, 44),
-               (84, 369, 151, 35), (461, 369, 271, 37)],
-    "bouton_aide": (52, 541, 32, 32), "couper_son": (7, 580, 12, 13), "label_couper_son": (22, 580, 107, 13),
-    "betise_du_jour": (131, 469, 539, 128), "fin": (673, 544, 104, 34), "background": (30, 40, 1, 1),
+    "heads": [_start[f"bouton_farfelume_{i}"] for i in range(10)],
+    "titles": [_start[f"image_farfelume_{i}"] for i in range(10)],
+    "bouton_aide": _start["bouton_aide"], "couper_son": _start["couper_son"],
+    "label_couper_son": _start["label_couper_son"], "betise_du_jour": _start["label_betise_du_jour"],
+    "fin": _start["fin"], "background": (30, 40, 1, 1),
 }
-FONTS = {"fonte_moins": (111, 25, 32, 32), "fonte_plus": (469, 25, 32, 32), "nom_fonte": (165, 31, 285, 23),
-         "label_fonte_moins": (99, 59, 84, 13), "fonte_normale": (211, 59, 192, 13),
-         "Label_fonte_plus": (445, 59, 70, 13)}
-READER = dict(FONTS, premier=(52, 268, 32, 32), precedent=(89, 267, 32, 32), suivant=(500, 269, 32, 32),
-              dernier=(536, 273, 32, 32), numero=(319, 322, 36, 20), atteindre=(367, 323, 73, 20),
-              selection=(210, 252, 12, 13), label_selection=(228, 252, 159, 13), bouton_aide=(21, 349, 32, 32),
-              retour=(503, 354, 104, 38), texte=(23, 108, 569, 135))
-SELECTIONS = {k: v for k, v in READER.items() if k not in ("selection", "label_selection", "bouton_aide")}
-OWN = dict(premier=(49, 265, 32, 32), precedent=(86, 264, 32, 32), suivant=(497, 266, 32, 32),
-           dernier=(533, 270, 32, 32), numero=(319, 319, 36, 20), atteindre=(367, 320, 73, 20),
-           nouveau=(27, 354, 107, 37), ajouter=(142, 354, 107, 37), annuler=(257, 354, 107, 37),
-           effacer=(372, 354, 107, 37), retour=(503, 354, 107, 37), texte=(42, 67, 531, 135))
-HELP = dict(retour=(212, 348, 74, 17), pp=(163, 241, 36, 20), io=(7, 194, 12, 13), precedent=(6, 70, 32, 32),
-            suivant=(41, 70, 32, 32), premier=(9, 134, 32, 32), dernier=(37, 134, 32, 32))
+FONTS = ("fonte_moins", "fonte_plus", "nom_fonte", "label_fonte_moins", "fonte_normale", "Label_fonte_plus")
+PANEL, READER = layout("affichage")
+SELECTIONS = layout("selections")[1]
+OWN = layout("ajout")[1]
+HELP_SIZE, HELP = layout("aide")
 NAVIGATION = ("premier", "precedent", "suivant", "dernier")
 
 NUMBER_KEYS = ["Left", "Right", "Up", "Down", "Home", "End", "Prior", "Next", "Return", "Escape", "Tab",
@@ -100,16 +97,16 @@ def inside(rng, rect):
 
 def kind_of(window):
     size = (window.width, window.height)
-    if size == (800, 600) and window.name == "Le Devov Farfelume":
+    if size == START_SIZE and window.name == "Le Devov Farfelume":
         return "start"
-    if size == (614, 399):
+    if size == PANEL:
         if window.name == "Form1":
             return "selections"
         # The own-texts screen has no title of its own; the reader bears the module's.
         if window.name in ("", "farfelume"):
             return "own"
         return "reader"
-    if size == (497, 372):
+    if size == HELP_SIZE:
         return "help"
     if window.name == "Rechercher un mot ou une expression":
         return "search"
@@ -236,7 +233,7 @@ class Run:
 
         def entry(chosen=None):
             entry = rng.choice([0, 1, 2, 3, 4, 5, 6, 7, 7, 8, 8, 9, 9, 9]) if chosen is None else chosen
-            rect = START["titles"][entry] if rng.random() < 0.5 else START["heads"][entry] + (49, 46)
+            rect = START["titles"][entry] if rng.random() < 0.5 else START["heads"][entry]
             self.click(w, rect, name=f"entry {entry}")
 
         def hover():
@@ -365,14 +362,14 @@ class Run:
             (1, lambda: self.click(w, (0, 0, w.width, w.height), button(), name="anywhere")),
         ]
         if "fonte_plus" in places:
-            actions.append((3, lambda: self.click(w, places[rng.choice(list(FONTS))], name="font control")))
+            actions.append((3, lambda: self.click(w, places[rng.choice(FONTS)], name="font control")))
         if kind == "reader":
             actions += [(3, lambda: self.click(w, places[rng.choice(["selection", "label_selection"])],
                                                name="mark")),
                         (1.5, lambda: self.click(w, places["bouton_aide"], name="bouton_aide"))]
         if kind == "own":
             def write():
-                self.click(w, places["texte"], name="texte_farfelume")
+                self.click(w, places["texte_farfelume"], name="texte_farfelume")
                 for _ in range(rng.randint(1, 4)):
                     self.type(" ".join(rng.choice(WORDS) for _ in range(rng.randint(1, 5))))
                     if rng.random() < 0.4:

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Acceptance test: a typical visit of Le Devov Farfelume, in a real X server.
 
 The built program is copied with a fresh datas folder into a folder of its own and started
@@ -13,6 +18,7 @@ import argparse
 import glob
 import json
 import os
+import re
 import signal
 import subprocess
 import sys
@@ -78,6 +84,7 @@ class Visit:
 
     def __init__(self, session, program, source, shots):
         self.x = session
+        self.wm = session.window_manager
         self.program = program
         self.shots = shots
         self.started = time.monotonic()
@@ -175,6 +182,10 @@ class Visit:
     def entered(self, panel, what):
         """Checks what the entry of a panel does: centred, active, the pointer held."""
         self.say(f"shown: {what}, {panel}")
+        if self.wm:
+            self.check(self.x.frame(panel) == (0, 0, 0, 0), f"{what} has a frame: {self.x.frame(panel)}")
+            order = [w.id for w in self.x.windows()]
+            self.check(order and order[-1] == panel.id, f"{what} is not above the other windows: {order}")
         # Becoming the active window runs the screen's entry sequence.
         self.x.wait_focus(panel, what)
         expected = ((SCREEN[0] - PANEL[0]) // 2, (SCREEN[1] - PANEL[1]) // 2)
@@ -228,6 +239,8 @@ class Visit:
         self.search_not_found()
         self.own_texts()
         self.mute()
+        if self.wm:
+            self.close_requests()
         self.finish()
 
     def start_screen(self):
@@ -235,15 +248,39 @@ class Visit:
         self.say(f"start screen: {self.start}")
         self.check((self.start.width, self.start.height) == START_SIZE,
                    f"the start screen is {self.start.width}x{self.start.height}, not 800x600")
-        expected = ((SCREEN[0] - START_SIZE[0]) // 2, (SCREEN[1] - START_SIZE[1]) // 2)
-        self.check(abs(self.start.x - expected[0]) <= 1 and abs(self.start.y - expected[1]) <= 1,
-                   f"the start screen is not centred: at {self.start.x},{self.start.y}")
+        # Centred with the frame the window manager drew around it, if any.
+        left, right, top, bottom = (0, 0, 0, 0)
+        if self.wm:
+            left, right, top, bottom = wait_until(lambda: any(self.x.frame(self.start)) and self.x.frame(self.start),
+                                                  "the window manager to frame the start screen")
+        expected = ((SCREEN[0] - START_SIZE[0] - left - right) // 2 + left,
+                    (SCREEN[1] - START_SIZE[1] - top - bottom) // 2 + top)
+
+        def placed():
+            w = next((w for w in self.x.windows() if w.id == self.start.id), None)
+            return w if w and abs(w.x - expected[0]) <= 1 and abs(w.y - expected[1]) <= 1 else None
+        self.start = wait_until(placed, f"the start screen to be centred with its frame {left, right, top, bottom}: "
+                                        f"at {self.start.x},{self.start.y}, expected about {expected}", 5)
+        if self.wm:
+            self.window_manager_hints()
         self.settled(self.start, [(0, 0) + START_SIZE])
         self.shot("depart")
         # The first background sound starts once the start screen is on screen, and opens
         # the sound library beside the executable then.
         wait_until(lambda: self.program.has_loaded(SOUND_LIBRARY), f"the program to open {SOUND_LIBRARY}", 5)
         self.say(f"the program opened {SOUND_LIBRARY} after its first paint")
+
+    def window_manager_hints(self):
+        """What the start window asks of a window manager: a close box, nothing to resize or
+        maximise it with; and what openbox then offers."""
+        motif = [int(v, 16) for v in re.findall(r"0x[0-9a-f]+", self.x.property(self.start, "_MOTIF_WM_HINTS"))]
+        functions = motif[1] if len(motif) > 1 and motif[0] & 1 else None
+        self.check(functions is not None and functions & 0x20 and not functions & (0x01 | 0x08 | 0x10),
+                   f"the start window's hints ask for more than a close box: _MOTIF_WM_HINTS {motif}")
+        actions = self.x.property(self.start, "_NET_WM_ALLOWED_ACTIONS")
+        self.check("_NET_WM_ACTION_CLOSE" in actions and "RESIZE" not in actions and "MAXIMIZE" not in actions,
+                   f"openbox offers {actions}")
+        self.say(f"the start window asks for a close box only; openbox offers {actions}")
 
     def hover(self):
         # The menu reacts to an entry only after the pointer has crossed the background.
@@ -535,10 +572,40 @@ class Visit:
         self.shot("sons-coupes")
         self.say("the mute box is ticked")
 
+    def close_requests(self):
+        """Under a window manager, its close key (Alt+F4) leaves a screen as its retour does,
+        saving included, and hands the pointer back the same way."""
+        count = len(self.modules[0])
+        reader = self.open_panel(0, "the reader of module 0")
+        p = READER
+        view = [p["texte_farfelume"], p["numero_betise"]]
+        first = self.settled(reader, view)
+        self.x.key("Right")
+        self.changed(reader, view, first, "text 2 of module 0 after the Right key")
+        self.x.key("alt+F4")
+        self.x.wait_no_window("the reader to be hidden by Alt+F4", lambda w: w.id == reader.id)
+        wait_until(lambda: self.x.pointer() == RETURN_POINT,
+                   f"the pointer to stand at {RETURN_POINT} after Alt+F4 (it is at {self.x.pointer()})", 5)
+        self.x.move(0, 0)
+        wait_until(lambda: self.x.pointer() == (0, 0), "the pointer to move freely after Alt+F4", 5)
+        saved = os.path.join(self.program.datas, "0.bin")
+        wait_until(lambda: os.path.exists(saved), "Alt+F4 on the reader to save 0.bin", 5)
+        data = self.program.read("0.bin")
+        self.check(len(data) == 2 * count + 4 and int.from_bytes(data[-2:], "little") == 2,
+                   f"0.bin after Alt+F4: {len(data)} bytes, saved position {int.from_bytes(data[-2:], 'little')}")
+        self.say("Alt+F4 left the reader as retour does: 0.bin keeps position 2, the pointer is free")
+        self.x.move(*self.start.to_screen(*START_BACKGROUND))
+
     def finish(self):
         before = self.program.datas_state()
         clicked = time.monotonic()
-        self.click(self.start, FIN)
+        if self.wm:
+            # Closing the start window through the window manager ends the program as fin does.
+            self.x.xdotool("windowactivate", "--sync", str(int(self.start.id, 16)))
+            self.x.wait_focus(self.start, "the start screen")
+            self.x.key("alt+F4")
+        else:
+            self.click(self.start, FIN)
         try:
             status = self.program.process.wait(timeout=5)
         except subprocess.TimeoutExpired:
@@ -559,6 +626,7 @@ def main():
     parser.add_argument("--datas", help="with --launcher: the folder where the installed program keeps its files")
     parser.add_argument("--source", required=True, help="the source tree (datas/, collection/texts/)")
     parser.add_argument("--shots", required=True, help="folder for the screenshots")
+    parser.add_argument("--window-manager", action="store_true", help="run the visit under openbox")
     args = parser.parse_args()
     if bool(args.program) == bool(args.launcher) or bool(args.launcher) != bool(args.datas):
         parser.error("give --program, or --launcher with --datas")
@@ -570,7 +638,7 @@ def main():
         os.remove(old)
 
     failed = False
-    with XSession(*SCREEN) as session:
+    with XSession(*SCREEN, window_manager=args.window_manager) as session:
         if args.launcher:
             program = Program(session, None, args.datas, launcher=args.launcher)
         else:

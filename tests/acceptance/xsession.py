@@ -1,3 +1,7 @@
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """A private X server with the program running in it, seen and driven as a user would.
 
 XSession starts Xvfb on a display number the server picks itself, and gives screenshots,
@@ -138,8 +142,10 @@ def _need(tool):
 class XSession:
     """Xvfb on a free display, ended by its process id when the session closes."""
 
-    def __init__(self, width=1024, height=768):
+    def __init__(self, width=1024, height=768, window_manager=False):
         self.size = (width, height)
+        self.window_manager = window_manager
+        self.manager = None
         self.server = None
         self.display = None
         self.env = None
@@ -180,13 +186,31 @@ class XSession:
                 os.close(write_end)
         self.display = ":" + number.decode().strip()
         self.env = dict(os.environ, DISPLAY=self.display)
+        if self.window_manager:
+            self._start_window_manager()
         return self
+
+    def _start_window_manager(self):
+        """Openbox, a light and real window manager, as a user's desktop has one: it frames,
+        places, stacks and closes the windows. Ready once it names itself on the root."""
+        _need("openbox")
+        try:
+            self.manager = subprocess.Popen(["openbox", "--sm-disable"], env=self.env,
+                                            stdout=subprocess.DEVNULL, stderr=self.log)
+            wait_until(lambda: "window id #" in self.run("xprop", "-root", "_NET_SUPPORTING_WM_CHECK", check=False),
+                       "openbox to manage the screen", timeout=15)
+        except BaseException:
+            self.close()
+            raise
 
     def __exit__(self, *exc):
         self.close()
         return False
 
     def close(self):
+        if self.manager is not None:
+            end_process(self.manager)
+            self.manager = None
         if self.server is not None:
             end_process(self.server)
             self.server = None
@@ -236,22 +260,35 @@ class XSession:
     # -- windows ------------------------------------------------------------------------
 
     def windows(self):
-        """The top-level windows that are mapped now. The server is ours alone, so every
-        one of them belongs to the program."""
-        out = self.run("xwininfo", "-root", "-children")
+        """The top-level windows that are mapped now, bottom to top. The server is ours
+        alone, so every one of them belongs to the program. Under a window manager they
+        are its clients (the root's children are then the frames around them)."""
+        if self.window_manager:
+            ids = re.findall(r"0x[0-9a-f]+", self.run("xprop", "-root", "_NET_CLIENT_LIST_STACKING", check=False))
+        else:
+            ids = re.findall(r"^\s+(0x[0-9a-f]+) ", self.run("xwininfo", "-root", "-children"), re.M)
         found = []
-        for line in out.splitlines():
-            m = re.match(r'\s+(0x[0-9a-f]+) (?:"(.*)"|\(has no name\)):', line)
-            if not m:
-                continue
-            info = self.run("xwininfo", "-id", m.group(1), check=False)
+        for wid in ids:
+            info = self.run("xwininfo", "-id", wid, check=False)
             if "Map State: IsViewable" not in info:
                 continue
+            name = re.search(r'xwininfo: Window id: 0x[0-9a-f]+ (?:"(.*)"|\(has no name\))', info)
             fields = dict(re.findall(r"^\s*(Absolute upper-left X|Absolute upper-left Y|Width|Height):\s*(-?\d+)",
                                      info, re.M))
-            found.append(Window(m.group(1), m.group(2) or "", int(fields["Absolute upper-left X"]),
+            found.append(Window(wid, (name.group(1) if name else None) or "", int(fields["Absolute upper-left X"]),
                                 int(fields["Absolute upper-left Y"]), int(fields["Width"]), int(fields["Height"])))
         return found
+
+    def frame(self, window):
+        """The frame a window manager drew around a window: left, right, top, bottom."""
+        out = self.run("xprop", "-id", window.id, "_NET_FRAME_EXTENTS", check=False)
+        numbers = [int(n) for n in re.findall(r"\d+", out.split("=", 1)[1])] if "=" in out else []
+        return tuple(numbers) if len(numbers) == 4 else (0, 0, 0, 0)
+
+    def property(self, window, name):
+        """A property of a window as xprop writes it, after the '=' (empty when not set)."""
+        out = self.run("xprop", "-id", window.id, name, check=False)
+        return out.split("=", 1)[1].strip() if "=" in out else ""
 
     def wait_window(self, what, match, timeout=10.0):
         def find():

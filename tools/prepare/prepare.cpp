@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // farfelume-prepare: run by the build, it makes the forms in which the program carries its
 // texts and the start screen's pictures, so that start-up has nothing to parse or decode.
 //

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Checks the 42 sound files of a folder and prints a table of them.
 
     /usr/bin/python3 check_sounds.py DIR [SPECTRODIR]

@@ -1,4 +1,9 @@
 #!/usr/bin/python3
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 """Makes the 42 sound files of Le Devov Farfelume: 1.fmu .. 42.fmu.
 
     /usr/bin/python3 make_sounds.py OUTDIR [NUMBER ...]

@@ -1,4 +1,9 @@
 #!/bin/sh
+
+# SPDX-FileCopyrightText: 2026 The Farfelume team
+#
+# SPDX-License-Identifier: GPL-3.0-or-later
+
 # Makes the 42 sound files 1.fmu .. 42.fmu into OUTDIR, then checks them.
 #   tools/sounds/make_sounds.sh OUTDIR [NUMBER ...]
 # Needs /usr/bin/python3, sox and espeak-ng (Debian: apt-get install sox espeak-ng).

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The five backgrounds. Each screen puts labels and pictures straight onto
 // its background, so every scene keeps the places where text sits dark and
 // calm (or, on the help parchment, light and calm), and carries exactly the

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Shared drawing machinery of the art tool: a resolution-independent canvas,
 // deterministic randomness and noise, per-pixel layers, blur, palette
 // reduction and the writing of each picture at 1x and 2x.

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 35 frames of the start menu's head: one cartoon bald head going from
 // rest through a monster grimace, a grin, a crazy stare and a fit of laughter.
 //

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // The 32 x 32 pictures (help book, pointing hands, font buttons) and the
 // program icon, a grey mouse peeking over a plank, kept as SVG.
 #include "scenery.h"

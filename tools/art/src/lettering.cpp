@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Lettering pictures (program title, text-of-the-day heading, menu titles)
 // and the five plates of the own-texts screen.
 #include "scenery.h"

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // farfelume-art: draws every picture of Le Devov Farfelume.
 //
 //   farfelume-art ASSET_DIR [--icons ICON_DIR] [--only NAME ...]
@@ -85,8 +89,8 @@ int main(int argc, char** argv)
         // The licences of the faces drawn into the pictures travel with them:
         // Dancing Script for all lettering, DejaVu Serif for the icons' letters.
         const std::pair<const char*, const char*> licences[] = {
-            {"/usr/share/doc/fonts-dancingscript/copyright", "LICENSE-DancingScript.txt"},
-            {"/usr/share/doc/fonts-dejavu-core/copyright", "LICENSE-DejaVu.txt"},
+            {"/usr/share/doc/fonts-dancingscript/copyright", "DancingScript.copyright"},
+            {"/usr/share/doc/fonts-dejavu-core/copyright", "DejaVu.copyright"},
         };
         for (const auto& [from, to] : licences) {
             const QString target = QDir(assetDir).filePath(QString::fromLatin1(to));

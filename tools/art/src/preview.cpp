@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Screen mock-ups for checking the artwork by eye: each background with the
 // screen's controls at the places of its layout table (ui/layouts), showing sample
 // texts, plus contact sheets of the heads, icons, lettering and plates. Hot zones

@@ -1,3 +1,7 @@
+// SPDX-FileCopyrightText: 2026 The Farfelume team
+//
+// SPDX-License-Identifier: GPL-3.0-or-later
+
 // Reusable pieces of scenery shared by the backgrounds, and the list of every
 // picture the tool draws.
 #pragma once
