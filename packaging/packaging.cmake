@@ -4,14 +4,15 @@
 
 # Installation and the Debian package.
 #
-# The program is installed as one folder, <prefix>/lib/farfelume, holding the executable
+# The program is installed as one folder, <prefix>/lib/games/farfelume (where Debian keeps
+# a game's own files, so no library search path is touched), holding the executable
 # and its datas folder, exactly as it runs from the build folder. A small launcher in
-# <prefix>/bin starts it; the menu entry, the AppStream description and the icons go where
+# <prefix>/games starts it; the menu entry, the AppStream description and the icons go where
 # desktops look for them. All destinations are relative to the install prefix, so the
 # same tree works under /usr, /usr/local or an unpacked package in a temporary folder.
 include(GNUInstallDirs)
 
-set(FARFELUME_INSTALL_APPDIR "lib/farfelume" CACHE STRING
+set(FARFELUME_INSTALL_APPDIR "lib/games/farfelume" CACHE STRING
     "Folder, relative to the install prefix, that holds the executable and its datas")
 set(FARFELUME_APP_ID "fr.devov.Farfelume")
 

@@ -60,7 +60,7 @@ fi
 root="$work/root"
 dpkg -x "$deb" "$root"
 usr="$root/usr"
-appdir="$usr/lib/farfelume"
+appdir="$usr/lib/games/farfelume"
 
 # Menu entry and AppStream description.
 desktop="$usr/share/applications/$app_id.desktop"
@@ -81,10 +81,10 @@ fi
 for f in "doc/farfelume/copyright" "doc/farfelume/changelog.gz" "man/man6/farfelume.6.gz"; do
   [[ -s "$usr/share/$f" ]] && pass "/usr/share/$f" || fail "no /usr/share/$f"
 done
-[[ "$(file -b "$appdir/farfelume" 2>/dev/null)" == "ELF "*executable* ]] && pass "executable in /usr/lib/farfelume" ||
-  fail "no executable /usr/lib/farfelume/farfelume"
+[[ "$(file -b "$appdir/farfelume" 2>/dev/null)" == "ELF "*executable* ]] && pass "executable in /usr/lib/games/farfelume" ||
+  fail "no executable /usr/lib/games/farfelume/farfelume"
 [[ "$(file -b "$appdir/farfelume_sound.so" 2>/dev/null)" == "ELF "*shared\ object* ]] &&
-  pass "sound library in /usr/lib/farfelume" || fail "no sound library /usr/lib/farfelume/farfelume_sound.so"
+  pass "sound library in /usr/lib/games/farfelume" || fail "no sound library /usr/lib/games/farfelume/farfelume_sound.so"
 sounds=0
 for n in $(seq 1 42); do [[ -s "$appdir/datas/$n.fmu" ]] && sounds=$((sounds + 1)); done
 [[ $sounds -eq 42 ]] && pass "42 sounds" || fail "$sounds of the 42 sounds in datas"
