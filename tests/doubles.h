@@ -184,6 +184,13 @@ struct TestPlatform {
   RecordingSpeech speech;
 };
 
+// Texts "Texte numéro 1." to "Texte numéro <count>.", a module's list for the tests.
+inline QStringList numbered(int count) {
+  QStringList texts;
+  for (int i = 1; i <= count; ++i) texts.append(QStringLiteral("Texte numéro %1.").arg(i));
+  return texts;
+}
+
 // Small fixtures are byte arrays written in the test.
 inline QByteArray readFile(const QString& path) {
   QFile f(path);

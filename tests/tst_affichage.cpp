@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "ui/screensteps.h"
 #include "doubles.h"
+#include "screenharness.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
@@ -22,26 +23,11 @@
 
 namespace {
 
-QStringList numbered(int count) {
-  QStringList texts;
-  for (int i = 1; i <= count; ++i) texts.append(QStringLiteral("Texte numéro %1.").arg(i));
-  return texts;
-}
-
 // A reader over small modules in a folder of its own, with recording doubles.
-struct Reader : TestPlatform {
-  explicit Reader(std::array<QStringList, 7> lists) : context(platform(), datas(), Collection(std::move(lists))) {
-    fonts.names = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
-  }
+struct Reader : ScreenHarness<Reader> {
+  explicit Reader(std::array<QStringList, 7> lists) : ScreenHarness(Collection(std::move(lists))) {}
+  Affichage& screen() { return reader; }
 
-  template <typename T = QWidget>
-  T* find(const char* name) {
-    T* control = reader.findChild<T*>(QLatin1String(name));
-    if (!control) qWarning("no control %s", name);
-    return control;
-  }
-  QLineEdit* numero() { return find<QLineEdit>("numero"); }
-  QString caption() { return find<QLabel>("numero_betise")->text(); }
   QString shownText() { return find<QLabel>("texte_farfelume")->text(); }
   QString marksFile(int module) const { return context.datas.marksFile(module); }
   QString centre(QWidget& screen) const {
@@ -51,24 +37,9 @@ struct Reader : TestPlatform {
 
   bool open(int module) {
     reader.open(module);
-    return QTest::qWaitForWindowActive(&reader);
-  }
-  void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
-  // The press effects and the flash under way are over, their moves applied.
-  bool settled() {
-    return QTest::qWaitFor([this] { return !reader.navigationBar().busy(); }, 2000);
-  }
-  void key(Qt::Key key) {
-    QTest::keyClick(numero(), key);
-    settled();
-  }
-  void goTo(const QString& typed) {
-    numero()->clear();
-    QTest::keyClicks(numero(), typed);
-    key(Qt::Key_Return);
+    return entered();
   }
 
-  Context context;
   QStringList gathered{QStringLiteral("0Un texte"), QStringLiteral("3Un autre")};
   Aide aide{context};
   Affichage reader{context, gathered, aide};

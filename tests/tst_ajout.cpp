@@ -5,6 +5,7 @@
 #include "core/context.h"
 #include "collection/owntextsfile.h"
 #include "doubles.h"
+#include "screenharness.h"
 #include "screens/ajout.h"
 #include "screens/navigationbar.h"
 
@@ -17,33 +18,18 @@
 
 namespace {
 
-struct Screen : TestPlatform {
-  Screen() : context(platform(), datas(), Collection()) {}
+struct Screen : ScreenHarness<Screen> {
+  Ajout& screen() { return ajout; }
 
-  template <typename T = QWidget>
-  T* find(const char* name) { return ajout.findChild<T*>(QLatin1String(name)); }
-  QString caption() { return find<QLabel>("numero_betise")->text(); }
   QString text() { return find<QPlainTextEdit>("texte_farfelume")->toPlainText(); }
-  void click(const char* name) { QTest::mouseClick(find(name), Qt::LeftButton); }
   bool shown(const char* name) { return find(name)->isVisibleTo(&ajout); }
   QByteArray file() { return readFile(context.datas.ownTextsFile()); }
   bool open(const QByteArray& bytes) {
     writeFile(context.datas.ownTextsFile(), bytes);
     ajout.open();
-    return QTest::qWaitForWindowActive(&ajout);
+    return entered();
   }
-  // The press effects and the flash under way are over, their moves applied.
-  bool settled() {
-    return QTest::qWaitFor([this] { return !ajout.navigationBar().busy(); }, 2000);
-  }
-  void goTo(const QString& typed) {
-    find<QLineEdit>("numero")->setText(typed);
-    QTest::keyClick(find("numero"), Qt::Key_Return);
-    settled();
-  }
-  void goTo(int n) { goTo(QString::number(n)); }
 
-  Context context;
   Ajout ajout{context};
 };
 

@@ -6,6 +6,7 @@
 #include "screens/depart.h"
 #include "app/screenset.h"
 #include "doubles.h"
+#include "wholeprogram.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
@@ -22,13 +23,6 @@ namespace {
 
 constexpr int kTexts = 30;
 
-std::array<QStringList, 7> modules() {
-  std::array<QStringList, 7> lists;
-  for (int m = 0; m < 7; ++m)
-    for (int k = 1; k <= kTexts; ++k) lists[std::size_t(m)].append(QStringLiteral("Texte %1 du module %2").arg(k).arg(m));
-  return lists;
-}
-
 QByteArray ownTexts() {
   QByteArray bytes;
   for (int k = 1; k <= kTexts; ++k) bytes += "Mon texte " + QByteArray::number(k) + "\r\n";
@@ -37,7 +31,7 @@ QByteArray ownTexts() {
 
 // The whole program on its start screen, with the test doubles of the platform services.
 struct Program : TestPlatform {
-  Program() : context(platform(), datas(), Collection(modules())) {
+  Program() : context(platform(), datas(), Collection(WholeProgram::modules())) {
     writeFile(context.datas.ownTextsFile(), ownTexts());
     screens.setStartScreen(&depart);
     loaded = depart.load();

@@ -36,12 +36,6 @@
 
 namespace {
 
-QStringList numbered(int count) {
-  QStringList texts;
-  for (int i = 1; i <= count; ++i) texts.append(QStringLiteral("Texte numéro %1.").arg(i));
-  return texts;
-}
-
 std::array<QStringList, 7> modules() {
   std::array<QStringList, 7> lists;
   for (QStringList& list : lists) list = numbered(5);

@@ -26,8 +26,7 @@ namespace {
 
 std::array<QStringList, 7> modules() {
   std::array<QStringList, 7> lists;
-  for (QStringList& list : lists)
-    for (int i = 1; i <= 30; ++i) list.append(QStringLiteral("Texte numéro %1.").arg(i));
+  for (QStringList& list : lists) list = numbered(30);
   return lists;
 }
 

@@ -4,6 +4,7 @@
 
 #include "core/context.h"
 #include "doubles.h"
+#include "screenharness.h"
 #include "screens/navigationbar.h"
 #include "screens/selections.h"
 
@@ -16,35 +17,17 @@
 
 namespace {
 
-struct Screen : TestPlatform {
-  Screen() : context(platform(), datas(), Collection()) {
-    fonts.names = {QStringLiteral("Alpha"), QStringLiteral("Beta"), QStringLiteral("Gamma")};
-  }
+struct Screen : ScreenHarness<Screen> {
+  Selections& screen() { return selections; }
 
-  template <typename T = QWidget>
-  T* find(const char* name) { return selections.findChild<T*>(QLatin1String(name)); }
-  QString caption() { return find<QLabel>("numero_betise")->text(); }
   QString text() { return find<QLabel>("texte_farfelume")->text(); }
   QString module() { return find<QLabel>("commentaire")->text(); }
-  // The press effects and the flash under way are over, their moves applied.
-  bool settled() {
-    return QTest::qWaitFor([this] { return !selections.navigationBar().busy(); }, 2000);
-  }
-  void key(Qt::Key key) {
-    QTest::keyClick(find("numero"), key);
-    settled();
-  }
-  void press(const char* name, Qt::MouseButton button) {
-    QTest::mousePress(find(name), button);
-    settled();
-  }
   bool open(QStringList list) {
     gathered = std::move(list);
     selections.open();
-    return QTest::qWaitForWindowActive(&selections);
+    return entered();
   }
 
-  Context context;
   QStringList gathered;
   Selections selections{context, gathered};
 };
