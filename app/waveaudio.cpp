@@ -4,19 +4,12 @@
 
 #include "app/waveaudio.h"
 
-#include <QCoreApplication>
-#include <QEvent>
+#include "ui/firstpaint.h"
 
-WaveAudio::WaveAudio(QString soundLibrary, QObject* parent) : QObject(parent), soundLibrary_(std::move(soundLibrary)) {
-  firstStartLimit_.setSingleShot(true);
-  firstStartLimit_.setInterval(kFirstStartLimitMs);
-  connect(&firstStartLimit_, &QTimer::timeout, this, &WaveAudio::startAfterFirstPaint);
-}
+WaveAudio::WaveAudio(QString soundLibrary, QObject* parent)
+    : QObject(parent), soundLibrary_(std::move(soundLibrary)) {}
 
 WaveAudio::~WaveAudio() {
-  watchingPaint_ = false;
-  firstStartLimit_.stop();
-  if (QCoreApplication* application = QCoreApplication::instance()) application->removeEventFilter(this);
   // Closing the output dispatches pending events: do it while this player is still whole.
   device_.reset();
 }
@@ -46,28 +39,12 @@ void WaveAudio::play() {
     return;
   }
   state_ = State::Starting;
-  if (!watchingPaint_) {
-    watchingPaint_ = true;
-    QCoreApplication::instance()->installEventFilter(this);
-    firstStartLimit_.start();
-  }
-}
-
-bool WaveAudio::eventFilter(QObject* watched, QEvent* event) {
-  // The paint is done and shown when the event loop comes back: start the sound then.
-  if (event->type() == QEvent::Paint && watchingPaint_) {
-    QCoreApplication::instance()->removeEventFilter(this);
-    QTimer::singleShot(0, this, &WaveAudio::startAfterFirstPaint);
-  }
-  return QObject::eventFilter(watched, event);
-}
-
-void WaveAudio::startAfterFirstPaint() {
-  if (!watchingPaint_) return;
-  watchingPaint_ = false;
-  QCoreApplication::instance()->removeEventFilter(this);
-  firstStartLimit_.stop();
-  if (state_ == State::Starting) start();
+  if (waitingForPaint_) return;
+  waitingForPaint_ = true;
+  afterAnyFirstPaint(*this, kFirstStartLimitMs, [this] {
+    waitingForPaint_ = false;
+    if (state_ == State::Starting) start();
+  });
 }
 
 void WaveAudio::start() {

@@ -10,7 +10,6 @@
 
 #include <QElapsedTimer>
 #include <QObject>
-#include <QTimer>
 
 #include <memory>
 
@@ -64,9 +63,7 @@ class WaveAudio final : public QObject, public AudioBackend {
  private:
   enum class State { Empty, Loaded, Starting, Playing };
 
-  bool eventFilter(QObject* watched, QEvent* event) override;
   void start();
-  void startAfterFirstPaint();
   void findOutput();
   void stopOutput();
 
@@ -76,6 +73,5 @@ class WaveAudio final : public QObject, public AudioBackend {
   QElapsedTimer clock_;  // running from the moment the sound started
   Output output_ = Output::NotLookedFor;
   std::unique_ptr<SoundOutput> device_;
-  QTimer firstStartLimit_;
-  bool watchingPaint_ = false;
+  bool waitingForPaint_ = false;  // the first sound waits for the first paint
 };

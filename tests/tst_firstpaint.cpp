@@ -49,6 +49,37 @@ class TestFirstPaint : public QObject {
     QTest::qWait(20);
     QCOMPARE(paintsSeen.size(), 1);
   }
+
+  // Waiting for any window: the work runs once after the first paint of whichever window
+  // paints, or at the time limit when none does, and never once its owner is gone.
+  void anyWindowOrTheLimit() {
+    QObject owner;
+    int painted = 0;
+    afterAnyFirstPaint(owner, 60000, [&] { ++painted; });
+    CountingWindow window;
+    window.resize(200, 100);
+    window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&window));
+    QTRY_COMPARE(painted, 1);
+    window.repaint();
+    QTest::qWait(20);
+    QCOMPARE(painted, 1);
+
+    window.hide();
+    int timedOut = 0;
+    afterAnyFirstPaint(owner, 30, [&] { ++timedOut; });
+    QCoreApplication::processEvents();
+    QCOMPARE(timedOut, 0);
+    QTRY_COMPARE(timedOut, 1);
+
+    int orphaned = 0;
+    {
+      QObject shortLived;
+      afterAnyFirstPaint(shortLived, 10, [&] { ++orphaned; });
+    }
+    QTest::qWait(50);
+    QCOMPARE(orphaned, 0);
+  }
 };
 
 QTEST_MAIN(TestFirstPaint)
