@@ -35,119 +35,103 @@ QString menuDescription(int entry) {
   }
 }
 
-// A screen's own description, then the keys it answers to.
-QString withKeys(const QString& screen, const QString& description) {
-  return description + QStringLiteral(". ") + keys::ofScreen(screen);
+// How a row's description is completed.
+enum class Then {
+  Nothing,
+  ScreenKeys,                  // ". " and the keys of the screen the row is
+  ScreenThenNumberKeys,        // the same, then the number box's keys
+  NumberThenScreenKeys,        // ". ", the number box's keys, then the screen's
+  NumberKeys,                  // the number box's keys alone
+  Illustration,                // an illustration of the help page
+  IllustrationThenNumberKeys,  // the same, then the number box's keys
+};
+
+struct Row {
+  const char16_t* key;
+  const char16_t* name;
+  const char16_t* description;
+  Kind kind;
+  Then then = Then::Nothing;
+};
+
+// The screens themselves, then their controls; an empty name or description is none.
+constexpr Row kRows[]{
+    {u"depart", u"Le Devov Farfelume", u"Écran de départ : menu des modules, bêtise du jour et sons", Kind::Picture, Then::ScreenKeys},
+    {u"affichage", u"Lecture d'un module", u"Les bêtises d'un module, une à une", Kind::Picture, Then::ScreenThenNumberKeys},
+    {u"selections", u"Sélection", u"Les bêtises marquées ou trouvées, une à une", Kind::Picture, Then::ScreenThenNumberKeys},
+    {u"ajout", u"Mes Propres Bêtises", u"Vos propres bêtises : les lire, en écrire, en effacer", Kind::Picture, Then::ScreenThenNumberKeys},
+    {u"aide", u"Aide", u"Comment consulter les textes", Kind::Picture, Then::NumberThenScreenKeys},
+    {u"Image1", u"Le Devov Farfelume", u"", Kind::Picture},
+    {u"Image2", u"La Sélection", u"", Kind::Picture},
+    {u"Image3", u"du Jour", u"", Kind::Picture},
+    {u"label_betise_du_jour", u"", u"La bêtise du jour", Kind::Picture},
+    {u"bouton_aide", u"Aide", u"Ouvre la page d'aide sur la consultation des textes (touche F1)", Kind::Button},
+    {u"couper_son", u"Supprimer les sons", u"Cochée : le programme ne joue plus aucun son", Kind::Picture},
+    {u"fin", u"Terminer", u"Quitte le programme (Ctrl+Q)", Kind::Button},
+    {u"fonte_moins", u"Fonte précédente", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)", Kind::Button},
+    {u"fonte_plus", u"Fonte suivante", u"Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)", Kind::Button},
+    {u"label_fonte_moins", u"", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)", Kind::Button},
+    {u"Label_fonte_plus", u"", u"Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)", Kind::Button},
+    {u"fonte_normale", u"", u"Revient à une fonte lisible (Ctrl+0)", Kind::Button},
+    {u"nom_fonte", u"", u"Nom de la fonte du texte ; un clic revient à une fonte lisible (Ctrl+0)", Kind::Button},
+    {u"texte_farfelume", u"", u"Le texte de la bêtise affichée", Kind::Picture},
+    {u"ajout/texte_farfelume", u"Votre bêtise", u"La bêtise affichée, ou celle que vous écrivez", Kind::Picture},
+    {u"selection", u"Ajouter cette bêtise à sa sélection", u"Cochée : la bêtise affichée fait partie de votre sélection (Ctrl+M)", Kind::Picture},
+    {u"label_selection", u"", u"Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort (Ctrl+M)", Kind::Button},
+    {u"premier", u"Premier texte", u"Affiche le premier texte (touche Début dans la case du numéro)", Kind::Button},
+    {u"precedent", u"Texte précédent",
+     u"Clic gauche : le texte précédent (flèche gauche) ; clic droit : dix textes en arrière (flèche haut)",
+     Kind::Button},
+    {u"suivant", u"Texte suivant",
+     u"Clic gauche : le texte suivant (flèche droite) ; clic droit : dix textes en avant (flèche bas)", Kind::Button},
+    {u"dernier", u"Dernier texte", u"Affiche le dernier texte (touche Fin dans la case du numéro)", Kind::Button},
+    {u"barre", u"Position dans la liste", u"", Kind::Picture},
+    {u"numero_betise", u"", u"Le numéro du texte affiché et le nombre de textes", Kind::Picture},
+    {u"numero", u"Numéro du texte à atteindre", u"", Kind::Picture, Then::NumberKeys},
+    {u"atteindre", u"", u"Affiche le texte dont le numéro est écrit dans la case", Kind::Button},
+    {u"commentaire", u"", u"Le module d'où vient la bêtise", Kind::Picture},
+    {u"retour", u"Retour au menu", u"Quitte cet écran et revient à l'écran de départ (touche Échap)", Kind::Button},
+    {u"nouveau", u"Nouveau", u"Commence une nouvelle bêtise (Ctrl+N)", Kind::Button},
+    {u"ajouter", u"Ajouter", u"Garde la bêtise écrite dans votre liste (Ctrl+Entrée)", Kind::Button},
+    {u"annuler", u"Annuler", u"Abandonne la bêtise en cours d'écriture (touche Échap)", Kind::Button},
+    {u"effacer", u"Effacer", u"Supprime de votre liste la bêtise affichée (Ctrl+Suppr)", Kind::Button},
+    {u"ajout/image_farfelume_9", u"Mes Propres Bêtises", u"", Kind::Picture},
+    {u"aide/precedent", u"Texte précédent", u"le bouton du texte précédent", Kind::Picture, Then::Illustration},
+    {u"aide/suivant", u"Texte suivant", u"le bouton du texte suivant", Kind::Picture, Then::Illustration},
+    {u"aide/premier", u"Premier texte", u"le bouton du premier texte", Kind::Picture, Then::Illustration},
+    {u"aide/dernier", u"Dernier texte", u"le bouton du dernier texte", Kind::Picture, Then::Illustration},
+    {u"aide/io", u"Ajouter à sa sélection", u"la case qui marque une bêtise", Kind::Picture, Then::Illustration},
+    {u"aide/pp", u"Numéro du texte à atteindre", u"la case du numéro. ", Kind::Picture, Then::IllustrationThenNumberKeys},
+    {u"aide/retour", u"Retour", u"Ferme l'aide et revient à l'écran précédent (touche Échap)", Kind::Button},
+};
+
+QString descriptionOf(const Row& row) {
+  const QString own = QString::fromUtf16(row.description);
+  const QString screen = QString::fromUtf16(row.key);
+  const QString illustration = QStringLiteral("Illustration de la page d'aide : ");
+  switch (row.then) {
+    case Then::Nothing:
+      return own;
+    case Then::ScreenKeys:
+      return own + QStringLiteral(". ") + keys::ofScreen(screen);
+    case Then::ScreenThenNumberKeys:
+      return own + QStringLiteral(". ") + keys::ofScreen(screen) + u' ' + numberBoxKeys();
+    case Then::NumberThenScreenKeys:
+      return own + QStringLiteral(". ") + numberBoxKeys() + u' ' + keys::ofScreen(screen);
+    case Then::NumberKeys:
+      return numberBoxKeys();
+    case Then::Illustration:
+      return illustration + own;
+    case Then::IllustrationThenNumberKeys:
+      return illustration + own + numberBoxKeys();
+  }
+  return own;
 }
 
 std::vector<Entry> build() {
-  const QString back = QStringLiteral("Retour au menu");
-  const QString backDescription = QStringLiteral("Quitte cet écran et revient à l'écran de départ (touche Échap)");
-  const QString illustration = QStringLiteral("Illustration de la page d'aide : ");
-  std::vector<Entry> entries{
-      // The screens themselves.
-      {QStringLiteral("depart"), QStringLiteral("Le Devov Farfelume"),
-       withKeys(QStringLiteral("depart"), QStringLiteral("Écran de départ : menu des modules, bêtise du jour et sons")),
-       Kind::Picture},
-      {QStringLiteral("affichage"), QStringLiteral("Lecture d'un module"),
-       withKeys(QStringLiteral("affichage"), QStringLiteral("Les bêtises d'un module, une à une")) + u' ' +
-           numberBoxKeys(),
-       Kind::Picture},
-      {QStringLiteral("selections"), QStringLiteral("Sélection"),
-       withKeys(QStringLiteral("selections"), QStringLiteral("Les bêtises marquées ou trouvées, une à une")) + u' ' +
-           numberBoxKeys(),
-       Kind::Picture},
-      {QStringLiteral("ajout"), QStringLiteral("Mes Propres Bêtises"),
-       withKeys(QStringLiteral("ajout"), QStringLiteral("Vos propres bêtises : les lire, en écrire, en effacer")) +
-           u' ' + numberBoxKeys(),
-       Kind::Picture},
-      {QStringLiteral("aide"), QStringLiteral("Aide"),
-       QStringLiteral("Comment consulter les textes. ") + numberBoxKeys() + u' ' + keys::ofScreen(QStringLiteral("aide")),
-       Kind::Picture},
-
-      // Start screen.
-      {QStringLiteral("Image1"), QStringLiteral("Le Devov Farfelume"), {}, Kind::Picture},
-      {QStringLiteral("Image2"), QStringLiteral("La Sélection"), {}, Kind::Picture},
-      {QStringLiteral("Image3"), QStringLiteral("du Jour"), {}, Kind::Picture},
-      {QStringLiteral("label_betise_du_jour"), {}, QStringLiteral("La bêtise du jour"), Kind::Picture},
-      {QStringLiteral("bouton_aide"), QStringLiteral("Aide"),
-       QStringLiteral("Ouvre la page d'aide sur la consultation des textes (touche F1)"), Kind::Button},
-      {QStringLiteral("couper_son"), QStringLiteral("Supprimer les sons"),
-       QStringLiteral("Cochée : le programme ne joue plus aucun son"), Kind::Picture},
-      {QStringLiteral("fin"), QStringLiteral("Terminer"), QStringLiteral("Quitte le programme (Ctrl+Q)"), Kind::Button},
-
-      // Font controls of the reader and the selections screen.
-      {QStringLiteral("fonte_moins"), QStringLiteral("Fonte précédente"),
-       QStringLiteral("Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)"), Kind::Button},
-      {QStringLiteral("fonte_plus"), QStringLiteral("Fonte suivante"),
-       QStringLiteral("Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)"), Kind::Button},
-      {QStringLiteral("label_fonte_moins"), {},
-       QStringLiteral("Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)"), Kind::Button},
-      {QStringLiteral("Label_fonte_plus"), {},
-       QStringLiteral("Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)"), Kind::Button},
-      {QStringLiteral("fonte_normale"), {}, QStringLiteral("Revient à une fonte lisible (Ctrl+0)"), Kind::Button},
-      {QStringLiteral("nom_fonte"), {},
-       QStringLiteral("Nom de la fonte du texte ; un clic revient à une fonte lisible (Ctrl+0)"), Kind::Button},
-
-      // The text shown, and the mark box.
-      {QStringLiteral("texte_farfelume"), {}, QStringLiteral("Le texte de la bêtise affichée"), Kind::Picture},
-      {QStringLiteral("ajout/texte_farfelume"), QStringLiteral("Votre bêtise"),
-       QStringLiteral("La bêtise affichée, ou celle que vous écrivez"), Kind::Picture},
-      {QStringLiteral("selection"), QStringLiteral("Ajouter cette bêtise à sa sélection"),
-       QStringLiteral("Cochée : la bêtise affichée fait partie de votre sélection (Ctrl+M)"), Kind::Picture},
-      {QStringLiteral("label_selection"), {},
-       QStringLiteral("Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort (Ctrl+M)"),
-       Kind::Button},
-
-      // Navigation bar.
-      {QStringLiteral("premier"), QStringLiteral("Premier texte"),
-       QStringLiteral("Affiche le premier texte (touche Début dans la case du numéro)"), Kind::Button},
-      {QStringLiteral("precedent"), QStringLiteral("Texte précédent"),
-       QStringLiteral("Clic gauche : le texte précédent (flèche gauche) ; clic droit : dix textes en arrière "
-                      "(flèche haut)"),
-       Kind::Button},
-      {QStringLiteral("suivant"), QStringLiteral("Texte suivant"),
-       QStringLiteral("Clic gauche : le texte suivant (flèche droite) ; clic droit : dix textes en avant "
-                      "(flèche bas)"),
-       Kind::Button},
-      {QStringLiteral("dernier"), QStringLiteral("Dernier texte"),
-       QStringLiteral("Affiche le dernier texte (touche Fin dans la case du numéro)"), Kind::Button},
-      {QStringLiteral("barre"), QStringLiteral("Position dans la liste"), {}, Kind::Picture},
-      {QStringLiteral("numero_betise"), {}, QStringLiteral("Le numéro du texte affiché et le nombre de textes"),
-       Kind::Picture},
-      {QStringLiteral("numero"), QStringLiteral("Numéro du texte à atteindre"), numberBoxKeys(), Kind::Picture},
-      {QStringLiteral("atteindre"), {}, QStringLiteral("Affiche le texte dont le numéro est écrit dans la case"),
-       Kind::Button},
-      {QStringLiteral("commentaire"), {}, QStringLiteral("Le module d'où vient la bêtise"), Kind::Picture},
-      {QStringLiteral("retour"), back, backDescription, Kind::Button},
-
-      // Own-texts screen.
-      {QStringLiteral("nouveau"), QStringLiteral("Nouveau"), QStringLiteral("Commence une nouvelle bêtise (Ctrl+N)"),
-       Kind::Button},
-      {QStringLiteral("ajouter"), QStringLiteral("Ajouter"),
-       QStringLiteral("Garde la bêtise écrite dans votre liste (Ctrl+Entrée)"), Kind::Button},
-      {QStringLiteral("annuler"), QStringLiteral("Annuler"),
-       QStringLiteral("Abandonne la bêtise en cours d'écriture (touche Échap)"), Kind::Button},
-      {QStringLiteral("effacer"), QStringLiteral("Effacer"),
-       QStringLiteral("Supprime de votre liste la bêtise affichée (Ctrl+Suppr)"), Kind::Button},
-      {QStringLiteral("ajout/image_farfelume_9"), QStringLiteral("Mes Propres Bêtises"), {}, Kind::Picture},
-
-      // Help screen: its pictures and boxes are illustrations that do nothing.
-      {QStringLiteral("aide/precedent"), QStringLiteral("Texte précédent"),
-       illustration + QStringLiteral("le bouton du texte précédent"), Kind::Picture},
-      {QStringLiteral("aide/suivant"), QStringLiteral("Texte suivant"),
-       illustration + QStringLiteral("le bouton du texte suivant"), Kind::Picture},
-      {QStringLiteral("aide/premier"), QStringLiteral("Premier texte"),
-       illustration + QStringLiteral("le bouton du premier texte"), Kind::Picture},
-      {QStringLiteral("aide/dernier"), QStringLiteral("Dernier texte"),
-       illustration + QStringLiteral("le bouton du dernier texte"), Kind::Picture},
-      {QStringLiteral("aide/io"), QStringLiteral("Ajouter à sa sélection"),
-       illustration + QStringLiteral("la case qui marque une bêtise"), Kind::Picture},
-      {QStringLiteral("aide/pp"), QStringLiteral("Numéro du texte à atteindre"),
-       illustration + QStringLiteral("la case du numéro. ") + numberBoxKeys(), Kind::Picture},
-      {QStringLiteral("aide/retour"), QStringLiteral("Retour"),
-       QStringLiteral("Ferme l'aide et revient à l'écran précédent (touche Échap)"), Kind::Button},
-  };
+  std::vector<Entry> entries;
+  for (const Row& row : kRows)
+    entries.push_back({QString::fromUtf16(row.key), QString::fromUtf16(row.name), descriptionOf(row), row.kind});
   for (int entry = 0; entry < catalogue::kMenuEntryCount; ++entry) {
     for (const char* control : {"bouton_farfelume_%1", "image_farfelume_%1"})
       entries.push_back({QString::fromLatin1(control).arg(entry), menuName(entry), menuDescription(entry), Kind::Button});
