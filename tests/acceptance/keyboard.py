@@ -18,17 +18,16 @@ Usage: keyboard.py --program build/bin/farfelume --source . --shots build/accept
 """
 
 import argparse
-import glob
 import os
 import signal
 import subprocess
 import sys
 import time
-import traceback
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from visit import (COUPER_SON, MODULE, MODULE_TITLE, NO_MATCH_TYPED, OWN, OWN_DISCARDED, OWN_LINES,  # noqa: E402
-                   PANEL, PANEL_CENTRE, READER, RETURN_POINT, SCREEN, SEARCH_TYPED, SELECTIONS, START_SIZE, Visit)
+                   PANEL, PANEL_CENTRE, READER, RETURN_POINT, SCREEN, SEARCH_TYPED, SELECTIONS, START_SIZE, Visit,
+                   run_visit)
 from xsession import Program, StepFailed, XSession, wait_until  # noqa: E402
 
 MODULE_TITLES = ["Le Farfelume des Elèves", "Le Farfelume des Enseignants", "Le Farfelume de l'Uniforme",
@@ -363,39 +362,9 @@ def main():
     args = parser.parse_args()
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
 
-    os.makedirs(args.shots, exist_ok=True)
-    for old in glob.glob(os.path.join(args.shots, "*.png")):
-        os.remove(old)
-
-    failed = False
     with XSession(*SCREEN) as session:
         program = Program(session, args.program, os.path.join(args.source, "datas"))
-        visit = KeyboardVisit(session, program, args.source, args.shots)
-        try:
-            visit.say(f"X server on {session.display}; program {program.executable}, files in {program.datas}")
-            program.start()
-            visit.run()
-        except Exception as error:  # report every failure the same way, then clean up
-            failed = True
-            visit.say(f"FAILED: {error}")
-            if not isinstance(error, StepFailed):
-                traceback.print_exc()
-            try:
-                visit.x.screenshot().save_png(os.path.join(args.shots, "failure.png"))
-                visit.say("windows: " + ", ".join(map(repr, session.windows())))
-                visit.say(f"pointer: {session.pointer()}")
-            except Exception as more:
-                visit.say(f"(no failure screenshot: {more})")
-            program.keep_folder = True
-            visit.say(f"the program's folder is kept: {program.folder}")
-        finally:
-            output = program.output().strip()
-            program.close()
-            if output:
-                print("program output:\n" + output)
-    print(f"screenshots in {args.shots}")
-    print("FAILED" if failed else "PASSED", f"in {time.monotonic() - visit.started:.1f} s")
-    return 1 if failed else 0
+        return run_visit(KeyboardVisit, session, program, args.source, args.shots)
 
 
 if __name__ == "__main__":

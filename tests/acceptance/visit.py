@@ -633,40 +633,46 @@ def main():
     # Ended from outside (a test timeout): unwind, so that the server and the program end too.
     signal.signal(signal.SIGTERM, lambda *_: sys.exit("ended by SIGTERM"))
 
-    os.makedirs(args.shots, exist_ok=True)
-    for old in glob.glob(os.path.join(args.shots, "*.png")):
-        os.remove(old)
-
-    failed = False
     with XSession(*SCREEN, window_manager=args.window_manager) as session:
         if args.launcher:
             program = Program(session, None, args.datas, launcher=args.launcher)
         else:
             program = Program(session, args.program, os.path.join(args.source, "datas"))
-        visit = Visit(session, program, args.source, args.shots)
+        return run_visit(Visit, session, program, args.source, args.shots)
+
+
+def run_visit(visit_class, session, program, source, shots):
+    """Starts the program, runs a visit of `visit_class` through it, and reports the way
+    every visit does: on a failure a screenshot, the windows and the pointer, and the
+    program's folder kept. Returns the exit status of the test."""
+    os.makedirs(shots, exist_ok=True)
+    for old in glob.glob(os.path.join(shots, "*.png")):
+        os.remove(old)
+    failed = False
+    visit = visit_class(session, program, source, shots)
+    try:
+        visit.say(f"X server on {session.display}; program {program.executable}, files in {program.datas}")
+        program.start()
+        visit.run()
+    except Exception as error:  # report every failure the same way, then clean up
+        failed = True
+        visit.say(f"FAILED: {error}")
+        if not isinstance(error, StepFailed):
+            traceback.print_exc()
         try:
-            visit.say(f"X server on {session.display}; program {program.executable}, files in {program.datas}")
-            program.start()
-            visit.run()
-        except Exception as error:  # report every failure the same way, then clean up
-            failed = True
-            visit.say(f"FAILED: {error}")
-            if not isinstance(error, StepFailed):
-                traceback.print_exc()
-            try:
-                visit.x.screenshot().save_png(os.path.join(args.shots, "failure.png"))
-                visit.say("windows: " + ", ".join(map(repr, session.windows())))
-                visit.say(f"pointer: {session.pointer()}")
-            except Exception as more:
-                visit.say(f"(no failure screenshot: {more})")
-            program.keep_folder = True
-            visit.say(f"the program's folder is kept: {program.folder}")
-        finally:
-            output = program.output().strip()
-            program.close()
-            if output:
-                print("program output:\n" + output)
-    print(f"screenshots in {args.shots}")
+            visit.x.screenshot().save_png(os.path.join(shots, "failure.png"))
+            visit.say("windows: " + ", ".join(map(repr, session.windows())))
+            visit.say(f"pointer: {session.pointer()}")
+        except Exception as more:
+            visit.say(f"(no failure screenshot: {more})")
+        program.keep_folder = True
+        visit.say(f"the program's folder is kept: {program.folder}")
+    finally:
+        output = program.output().strip()
+        program.close()
+        if output:
+            print("program output:\n" + output)
+    print(f"screenshots in {shots}")
     print("FAILED" if failed else "PASSED", f"in {time.monotonic() - visit.started:.1f} s")
     return 1 if failed else 0
 
