@@ -163,7 +163,8 @@ void DesktopSpeech::stop() {
   if (!speaking_) return;
   speaking_ = false;
   link_->wanted.store(0);
-  QMetaObject::invokeMethod(worker_, [worker = worker_] { worker->stop(); }, Qt::QueuedConnection);
+  QMetaObject::invokeMethod(
+      worker_, [worker = worker_] { worker->stop(); }, Qt::QueuedConnection);
 }
 
 void DesktopSpeech::ended(quint64 reading) {

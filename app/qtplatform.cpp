@@ -79,8 +79,7 @@ bool installToolkitTranslations(QCoreApplication& application) {
 QStringList InstalledFonts::families() const { return QFontDatabase::families(); }
 
 ClockRandom::ClockRandom()
-    : engine_(static_cast<std::uint64_t>(
-          std::chrono::system_clock::now().time_since_epoch().count())) {}
+    : engine_(static_cast<std::uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())) {}
 
 double ClockRandom::uniform() {
   const double draw = unit_(engine_);

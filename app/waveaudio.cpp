@@ -6,8 +6,7 @@
 
 #include "ui/firstpaint.h"
 
-WaveAudio::WaveAudio(QString soundLibrary, QObject* parent)
-    : QObject(parent), soundLibrary_(std::move(soundLibrary)) {}
+WaveAudio::WaveAudio(QString soundLibrary, QObject* parent) : QObject(parent), soundLibrary_(std::move(soundLibrary)) {}
 
 WaveAudio::~WaveAudio() {
   // Closing the output dispatches pending events: do it while this player is still whole.

@@ -9,9 +9,8 @@
 #include <QCursor>
 #include <QGuiApplication>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
+#include <xcb/xcb.h>
 
 std::unique_ptr<X11Pointer> X11Pointer::forThisSession() {
   const auto* x11 = qGuiApp ? qGuiApp->nativeInterface<QNativeInterface::QX11Application>() : nullptr;
@@ -56,11 +55,9 @@ void X11Pointer::tryGrab() {
   // Events over the program's own windows keep going where they always go (owner events);
   // the mask only applies to events the grab window would not otherwise receive.
   constexpr uint16_t mask = XCB_EVENT_MASK_BUTTON_PRESS | XCB_EVENT_MASK_BUTTON_RELEASE |
-                            XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW |
-                            XCB_EVENT_MASK_LEAVE_WINDOW;
-  const xcb_grab_pointer_cookie_t cookie =
-      xcb_grab_pointer(connection_, 1, id, mask, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, id, XCB_NONE,
-                       XCB_CURRENT_TIME);
+                            XCB_EVENT_MASK_POINTER_MOTION | XCB_EVENT_MASK_ENTER_WINDOW | XCB_EVENT_MASK_LEAVE_WINDOW;
+  const xcb_grab_pointer_cookie_t cookie = xcb_grab_pointer(connection_, 1, id, mask, XCB_GRAB_MODE_ASYNC,
+                                                            XCB_GRAB_MODE_ASYNC, id, XCB_NONE, XCB_CURRENT_TIME);
   xcb_grab_pointer_reply_t* reply = xcb_grab_pointer_reply(connection_, cookie, nullptr);
   const int status = reply ? reply->status : -1;
   std::free(reply);

@@ -5,18 +5,17 @@
 // The search and the gathering of the start menu, against a floor that only scans
 // lower-case copies made beforehand with std::string_view::find.
 
-#include "core/gathering.h"
-#include "core/routines.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
+#include "core/gathering.h"
+#include "core/routines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
-
 #include <string>
 #include <string_view>
 #include <vector>
@@ -112,7 +111,13 @@ void BM_SearchScaled(benchmark::State& state) {
   for (auto _ : state) benchmark::DoNotOptimize(texts.find(term).size());
   state.SetComplexityN(collection.totalCount());
 }
-BENCHMARK(BM_SearchScaled)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchScaled)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 void BM_SearchFloorScaled(benchmark::State& state) {
   const Collection collection = scaledCollection(int(state.range(0)));
@@ -124,7 +129,13 @@ void BM_SearchFloorScaled(benchmark::State& state) {
   }
   state.SetComplexityN(collection.totalCount());
 }
-BENCHMARK(BM_SearchFloorScaled)->Arg(1)->Arg(10)->Arg(30)->Arg(100)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_SearchFloorScaled)
+    ->Arg(1)
+    ->Arg(10)
+    ->Arg(30)
+    ->Arg(100)
+    ->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 // Seven marks files as the reader writes them (2N + 4 bytes), with every tenth text marked
 // (166 texts in all), or every text marked (the longest list).

@@ -8,15 +8,15 @@
 // screens are the program's own, on the start screen, with the test doubles of the
 // platform services, under the offscreen platform.
 
-#include "core/context.h"
-#include "screens/depart.h"
-#include "core/gathering.h"
 #include "app/screenset.h"
 #include "collection/owntextsfile.h"
+#include "core/context.h"
+#include "core/gathering.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
+#include "screens/depart.h"
 #include "screens/navigationbar.h"
 #include "screens/selections.h"
 
@@ -28,7 +28,6 @@
 #include <QtEndian>
 
 #include <benchmark/benchmark.h>
-
 #include <memory>
 
 namespace {
@@ -81,7 +80,8 @@ class Program {
   QTemporaryDir datas;
   FixedDisplay display;
   RecordingDialogs dialogs;
-  FixedFonts fonts{{QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")}};
+  FixedFonts fonts{
+      {QStringLiteral("Liberation Sans"), QStringLiteral("Liberation Serif"), QStringLiteral("DejaVu Sans")}};
   RecordingAudio audio;
   RecordingPointer pointer;
   ScriptedRandom random;

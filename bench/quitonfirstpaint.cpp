@@ -19,10 +19,9 @@
 #include <QWidget>
 #include <QWindow>
 
+#include <cstdio>
 #include <sys/resource.h>
 #include <sys/time.h>
-
-#include <cstdio>
 
 namespace {
 

@@ -11,20 +11,19 @@
 // It prints one line per tenth of the run and ends with the growth of the heap between
 // the first checkpoint (everything made once is made by then) and the last.
 
-#include "core/context.h"
-#include "screens/depart.h"
 #include "app/qtplatform.h"
 #include "app/screenset.h"
+#include "core/context.h"
 #include "doubles.h"
+#include "screens/depart.h"
 
 #include <QApplication>
 #include <QMouseEvent>
 #include <QTemporaryDir>
 #include <QTimer>
 
-#include <malloc.h>
-
 #include <cstdio>
+#include <malloc.h>
 
 namespace {
 
@@ -90,7 +89,8 @@ int main(int argc, char* argv[]) {
   QTimer& sounds = context.sons.timer();
   QWidget* help = depart.findChild<QWidget*>(QStringLiteral("bouton_aide"));
   std::array<QWidget*, 10> heads{};
-  for (int i = 0; i < 10; ++i) heads[std::size_t(i)] = depart.findChild<QWidget*>(QStringLiteral("bouton_farfelume_%1").arg(i));
+  for (int i = 0; i < 10; ++i)
+    heads[std::size_t(i)] = depart.findChild<QWidget*>(QStringLiteral("bouton_farfelume_%1").arg(i));
 
   long long firstHeap = 0;
   const long checkpoint = std::max(1L, rounds / 10);
@@ -110,8 +110,10 @@ int main(int argc, char* argv[]) {
     if (round % 50 == 0) {
       const int opened = int((round / 50) % 11);
       if (opened == 8) dialogs.answers.push_back(round % 100 ? QStringLiteral("prof") : QStringLiteral("girafe"));
-      if (opened < 10) depart.open(opened);
-      else click(help);
+      if (opened < 10)
+        depart.open(opened);
+      else
+        click(help);
       for (int i = 0; i < 3; ++i) QCoreApplication::processEvents();
       leaveOpenScreens(&depart);
       context.gathered.clear();

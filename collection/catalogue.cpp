@@ -19,10 +19,8 @@ constexpr std::array<ModuleRow, kModuleCount> kModules{{
     {u"Le Farfelume des Elèves", u"le Farfelume des Elèves", u"Farfelume des Eleves"},
     {u"Le Farfelume des Enseignants", u"le Farfelume des Enseignants", u"Farfelume des Enseignants"},
     {u"Le Farfelume de l'Uniforme", u"le Farfelume de l'Uniforme", u"Farfelume de l'Uniforme"},
-    {u"Le Farfelume des Blouses Blanches", u"le Farfelume en Blouse Blanche",
-     u"Farfelume des Blouses Blanches"},
-    {u"Le Farfelume de l'Administration", u"le Farfelume Administratif",
-     u"Farfelume de l'Administration"},
+    {u"Le Farfelume des Blouses Blanches", u"le Farfelume en Blouse Blanche", u"Farfelume des Blouses Blanches"},
+    {u"Le Farfelume de l'Administration", u"le Farfelume Administratif", u"Farfelume de l'Administration"},
     {u"Le Farfelume de la Presse", u"le Farfelume de la Presse", u"Farfelume de la Presse"},
     {u"Le Farfelume Divers", u"le Farfelume Divers", u"Farfelume Divers"},
 }};
@@ -66,8 +64,6 @@ std::optional<int> moduleOfDigit(QChar digit) {
   return std::nullopt;
 }
 
-QString menuComment(int entry) {
-  return QString::fromUtf16(kComments.at(static_cast<std::size_t>(entry)));
-}
+QString menuComment(int entry) { return QString::fromUtf16(kComments.at(static_cast<std::size_t>(entry))); }
 
 }  // namespace catalogue

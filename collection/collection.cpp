@@ -14,8 +14,7 @@ extern "C" const char farfelume_texts_end[];
 
 QByteArrayView builtInTexts() { return QByteArrayView(farfelume_texts, farfelume_texts_end); }
 
-Collection::Collection(std::array<QStringList, catalogue::kModuleCount> lists)
-    : lists_(std::move(lists)) {}
+Collection::Collection(std::array<QStringList, catalogue::kModuleCount> lists) : lists_(std::move(lists)) {}
 
 Collection Collection::builtIn() {
   std::array<QStringList, catalogue::kModuleCount> lists;
@@ -32,9 +31,7 @@ int Collection::totalCount() const {
   return total;
 }
 
-void Collection::appendToAdministration(const QString& text) {
-  lists_[catalogue::kAdministrationModule].append(text);
-}
+void Collection::appendToAdministration(const QString& text) { lists_[catalogue::kAdministrationModule].append(text); }
 
 StringTable StringTable::builtIn() {
   return StringTable(textblob::list(builtInTexts(), catalogue::kAdministrationModule));

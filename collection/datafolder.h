@@ -39,9 +39,7 @@ class DataFolder {
   }
 
   // Sound n (1..42): "n.fmu".
-  QString soundFile(int number) const {
-    return sounds_ + u'/' + QString::number(number) + QStringLiteral(".fmu");
-  }
+  QString soundFile(int number) const { return sounds_ + u'/' + QString::number(number) + QStringLiteral(".fmu"); }
 
  private:
   QString file(const QString& name) const { return path_ + u'/' + name; }

@@ -21,8 +21,7 @@ std::vector<qint16> MarksFile::decode(QByteArrayView bytes, int entryCount) {
 QByteArray MarksFile::overwrite(QByteArray old, const std::vector<qint16>& entries) {
   const qsizetype needed = 2 * qsizetype(entries.size());
   if (old.size() < needed) old.resize(needed);
-  for (std::size_t k = 0; k < entries.size(); ++k)
-    qToLittleEndian<qint16>(entries[k], old.data() + 2 * k);
+  for (std::size_t k = 0; k < entries.size(); ++k) qToLittleEndian<qint16>(entries[k], old.data() + 2 * k);
   return old;
 }
 

@@ -12,12 +12,12 @@
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
-#include <optional>
-#include <tuple>
-#include <utility>
 #include <fcntl.h>
+#include <optional>
 #include <sys/stat.h>
+#include <tuple>
 #include <unistd.h>
+#include <utility>
 
 namespace storedfile {
 
@@ -104,14 +104,15 @@ bool mayReplace(const QString& path, qsizetype size, qint64 limit, Problem* out)
   if (::stat(native.constData(), &info) != 0) return true;  // nothing there yet
   if (const auto kind = kindProblem(info)) return refused(path, kind->first, kind->second, out);
   if (info.st_size > limit) return refused(path, Problem::TooLarge, tooLarge(info.st_size, limit), out);
-  for (const auto& [flags, problem, what] : {std::tuple{O_RDONLY, Problem::Unreadable, "read"},
-                                             std::tuple{O_WRONLY, Problem::WriteProtected, "written"}}) {
+  for (const auto& [flags, problem, what] :
+       {std::tuple{O_RDONLY, Problem::Unreadable, "read"}, std::tuple{O_WRONLY, Problem::WriteProtected, "written"}}) {
     const int fd = openFile(native, flags);
     if (fd < 0) {
       const int error = errno;
-      return refused(path, error == EACCES || error == EPERM ? problem : writeProblem(error),
-                     QStringLiteral("it cannot be %1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))),
-                     out);
+      return refused(
+          path, error == EACCES || error == EPERM ? problem : writeProblem(error),
+          QStringLiteral("it cannot be %1: %2").arg(QLatin1String(what), QString::fromLocal8Bit(std::strerror(error))),
+          out);
     }
     ::close(fd);
   }

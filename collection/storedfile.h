@@ -24,14 +24,14 @@ namespace storedfile {
 // Why a file was not read or not written, in the terms a user can act on.
 enum class Problem {
   None,
-  Folder,          // a folder has the file's name
-  NotAFile,        // a named pipe, a device or a socket has the file's name
-  TooLarge,        // more bytes than a file of its kind can hold
-  WouldBeTooLarge, // what was to be written would make it so
-  Unreadable,      // the system refuses to let the program read it
-  NoRoom,          // the disk, or the user's share of it, is full
-  WriteProtected,  // the file, its folder or the disk refuses writing
-  WriteFailed,     // the disk refused the write for another reason
+  Folder,           // a folder has the file's name
+  NotAFile,         // a named pipe, a device or a socket has the file's name
+  TooLarge,         // more bytes than a file of its kind can hold
+  WouldBeTooLarge,  // what was to be written would make it so
+  Unreadable,       // the system refuses to let the program read it
+  NoRoom,           // the disk, or the user's share of it, is full
+  WriteProtected,   // the file, its folder or the disk refuses writing
+  WriteFailed,      // the disk refused the write for another reason
 };
 
 struct Contents {

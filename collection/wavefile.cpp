@@ -74,7 +74,9 @@ std::optional<WaveFile> WaveFile::parse(const QByteArray& bytes, QString* proble
     return fail(problem, QStringLiteral("%1 channels at %2 Hz").arg(wave.channels).arg(wave.sampleRate));
   if (blockAlign != wave.bytesPerFrame())
     return fail(problem, QStringLiteral("block size %1 does not fit %2 channels of %3 bits")
-                             .arg(blockAlign).arg(wave.channels).arg(wave.bitsPerSample));
+                             .arg(blockAlign)
+                             .arg(wave.channels)
+                             .arg(wave.bitsPerSample));
   if (dataAt < 0) return fail(problem, QStringLiteral("no \"data\" chunk"));
 
   wave.pcm = bytes.mid(dataAt, dataSize - dataSize % wave.bytesPerFrame());

@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "core/platform.h"
-#include "core/routines.h"
-#include "core/soundplayer.h"
-#include "core/readaloud.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
 #include "collection/marksfile.h"
+#include "core/platform.h"
+#include "core/readaloud.h"
+#include "core/routines.h"
+#include "core/soundplayer.h"
 
 // The platform services the program runs on, handed to every screen.
 struct Platform {

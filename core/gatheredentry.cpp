@@ -11,8 +11,8 @@ GatheredEntry GatheredEntry::of(const QString& entry) {
   GatheredEntry shown;
   if (entry.isEmpty()) return shown;
   if (const std::optional<int> module = catalogue::moduleOfDigit(entry.front()))
-    shown.moduleLine = QStringLiteral("Bêtise extraite du") + QChar(catalogue::kLineBreak) +
-                       catalogue::extractedFromTitle(*module);
+    shown.moduleLine =
+        QStringLiteral("Bêtise extraite du") + QChar(catalogue::kLineBreak) + catalogue::extractedFromTitle(*module);
   shown.caption = withLeadingBreaks(entry.mid(1), textlayout::kSelectionsFirstThreshold);
   return shown;
 }

@@ -4,11 +4,11 @@
 
 #include "core/gathering.h"
 
-#include "core/routines.h"
-#include "core/spaces.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
+#include "core/routines.h"
+#include "core/spaces.h"
 
 #include <string_view>
 
@@ -104,8 +104,10 @@ void SearchTexts::appendLowered(QStringView text, std::string& bytes) {
   }
   for (const QChar c : text) {
     const char16_t u = c.unicode();
-    if (u < 0x80) appendUnit(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u, bytes);
-    else appendUnit(char16_t(QChar::toLower(char32_t(u))), bytes);
+    if (u < 0x80)
+      appendUnit(u >= u'A' && u <= u'Z' ? char16_t(u + 32) : u, bytes);
+    else
+      appendUnit(char16_t(QChar::toLower(char32_t(u))), bytes);
   }
 }
 

@@ -33,8 +33,8 @@ double leadingNumber(const QString& typed) {
   }
   if (whole.isEmpty() && fraction.isEmpty()) return 0.0;
   // Written out in full ("7" -> "7.0", ".5" -> "0.5") so that the C locale reads it.
-  number += (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' +
-            (fraction.isEmpty() ? QStringLiteral("0") : fraction);
+  number +=
+      (whole.isEmpty() ? QStringLiteral("0") : whole) + u'.' + (fraction.isEmpty() ? QStringLiteral("0") : fraction);
   bool ok = false;
   const double value = QLocale::c().toDouble(number, &ok);
   return ok && std::isfinite(value) ? value : 0.0;
@@ -73,9 +73,7 @@ QString caption(int position, int count, QString& lastOrdinal) {
 Navigation::Navigation(NavigationPolicy policy, Routines& routines, NavigationFeedback& feedback)
     : policy_(policy), routines_(routines), feedback_(feedback) {}
 
-bool Navigation::canGoBack() const {
-  return policy_.strictGuards ? numero_courant_ > 1 : numero_courant_ != 1;
-}
+bool Navigation::canGoBack() const { return policy_.strictGuards ? numero_courant_ > 1 : numero_courant_ != 1; }
 
 bool Navigation::canGoForward() const {
   return policy_.strictGuards ? numero_courant_ < count_ : numero_courant_ != count_;
@@ -196,8 +194,7 @@ void Navigation::goTo(const QString& typed) {
   // The go-to neither uses nor clears the arrow keys' request for silence.
   if (policy_.goToSoundFirst) feedback_.clickSound();
   feedback_.showGoToFlash(true);
-  start(Pending{0, std::nullopt, {Move::Kind::to, *target}, false, !policy_.goToSoundFirst},
-        navigation::kGoToFlashMs);
+  start(Pending{0, std::nullopt, {Move::Kind::to, *target}, false, !policy_.goToSoundFirst}, navigation::kGoToFlashMs);
 }
 bool Navigation::keyDown(int key, const QString& typed) {
   switch (key) {

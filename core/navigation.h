@@ -22,10 +22,10 @@ enum class NavButton { premier, precedent, suivant, dernier };
 // selections and own-texts screens guard with "not 1" and "not N", give the press effect
 // of previous and next first, whatever follows, and sound the go-to before the flash.
 struct NavigationPolicy {
-  bool strictGuards = true;         // first/previous need position > 1, next position < N
-  bool previousEffectFirst = false; // press effect of previous before the move, move or not
-  bool nextEffectFirst = false;     // press effect of next before the move, move or not
-  bool goToSoundFirst = false;      // go-to click sound before the flash, not after the display
+  bool strictGuards = true;          // first/previous need position > 1, next position < N
+  bool previousEffectFirst = false;  // press effect of previous before the move, move or not
+  bool nextEffectFirst = false;      // press effect of next before the move, move or not
+  bool goToSoundFirst = false;       // go-to click sound before the flash, not after the display
 };
 
 namespace navigation {

@@ -13,15 +13,15 @@
 struct Routines {
   static constexpr char16_t kDefaultSearch[] = u"Entrez ici le texte recherché";
 
-  qint16 module_choisi = 0;     // module the reader shows, 0..6
-  QString chemin_selection;     // marks file of that module
-  int nombre_betises = 0;       // texts in the list of the screen shown
-  QString texte_recherche;      // default answer of the search dialog
-  qint16 son_coupe = 0;         // 1 while the sounds are muted
-  qint16 numero_son = 0;        // background sound last started, 11..42
-  int numero_bruitage = 0;      // click sound last started, 0 before the first, then 1..10
-  quint8 sans_bruitage = 0;     // 1: the next press effect stays silent
-  QString texte_ordinal;        // ordinal last composed by a display step ("1ère", " 5ème")
+  qint16 module_choisi = 0;  // module the reader shows, 0..6
+  QString chemin_selection;  // marks file of that module
+  int nombre_betises = 0;    // texts in the list of the screen shown
+  QString texte_recherche;   // default answer of the search dialog
+  qint16 son_coupe = 0;      // 1 while the sounds are muted
+  qint16 numero_son = 0;     // background sound last started, 11..42
+  int numero_bruitage = 0;   // click sound last started, 0 before the first, then 1..10
+  quint8 sans_bruitage = 0;  // 1: the next press effect stays silent
+  QString texte_ordinal;     // ordinal last composed by a display step ("1ère", " 5ème")
 
   // What a click on a module's entry of the start menu writes before the reader opens:
   // the module, its marks file, and no ordinal composed yet.

@@ -41,7 +41,8 @@ void SaveReport::note(What what, const QString& path, storedfile::Problem proble
 QString SaveReport::title() { return QStringLiteral("Enregistrement impossible"); }
 
 QString SaveReport::prompt() const {
-  return lines_.join(u'\n') + QStringLiteral("\n\nVos fichiers n'ont pas été modifiés ; ils se trouvent dans le dossier ") +
+  return lines_.join(u'\n') +
+         QStringLiteral("\n\nVos fichiers n'ont pas été modifiés ; ils se trouvent dans le dossier ") +
          QDir::toNativeSeparators(folder_) + u'.';
 }
 

@@ -4,12 +4,12 @@
 
 #include "core/soundplayer.h"
 
+#include "collection/datafolder.h"
 #include "core/platform.h"
 #include "core/routines.h"
-#include "collection/datafolder.h"
 
-SoundPlayer::SoundPlayer(AudioBackend& audio, Random& random, const DataFolder& datas,
-                         Routines& routines, QObject* parent)
+SoundPlayer::SoundPlayer(AudioBackend& audio, Random& random, const DataFolder& datas, Routines& routines,
+                         QObject* parent)
     : QObject(parent), audio_(audio), random_(random), datas_(datas), routines_(routines) {
   timer_sons_.setObjectName(QStringLiteral("timer_sons"));
   timer_sons_.setInterval(kTimerInterval);

@@ -4,9 +4,9 @@
 
 #include "core/textofday.h"
 
-#include "core/platform.h"
 #include "collection/catalogue.h"
 #include "collection/collection.h"
+#include "core/platform.h"
 #include "core/textlayout.h"
 
 DayPick pickTextOfDay(const Collection& collection, Random& random) {

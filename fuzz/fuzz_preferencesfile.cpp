@@ -30,7 +30,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   DisplayPreferences expected = *read;
   expected.fontName.remove(u'"');
   const std::optional<DisplayPreferences> again = PreferencesFile::parse(PreferencesFile::format(*read));
-  if (expected.fontName.isEmpty()) check(!again);
-  else check(again && *again == expected);
+  if (expected.fontName.isEmpty())
+    check(!again);
+  else
+    check(again && *again == expected);
   return 0;
 }

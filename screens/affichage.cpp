@@ -4,22 +4,22 @@
 
 #include "screens/affichage.h"
 
-#include "core/context.h"
-#include "ui/screensteps.h"
 #include "collection/catalogue.h"
 #include "collection/preferencesfile.h"
+#include "core/context.h"
+#include "core/savereport.h"
+#include "core/textlayout.h"
 #include "screens/aide.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
-#include "core/savereport.h"
-#include "ui/layout.h"
 #include "screens/readaloudkey.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/outline.h"
-#include "core/textlayout.h"
+#include "ui/screensteps.h"
 
 #include <QApplication>
 #include <QCheckBox>

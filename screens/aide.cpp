@@ -5,11 +5,11 @@
 #include "screens/aide.h"
 
 #include "core/context.h"
-#include "ui/screensteps.h"
-#include "ui/layout.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/layout.h"
 #include "ui/look.h"
+#include "ui/screensteps.h"
 
 #include <QApplication>
 #include <QCheckBox>

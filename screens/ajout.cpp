@@ -4,17 +4,17 @@
 
 #include "screens/ajout.h"
 
-#include "core/context.h"
-#include "ui/screensteps.h"
 #include "collection/owntextsfile.h"
-#include "screens/navigationbar.h"
+#include "core/context.h"
 #include "core/savereport.h"
+#include "screens/navigationbar.h"
+#include "screens/readaloudkey.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
-#include "ui/layout.h"
-#include "screens/readaloudkey.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/look.h"
+#include "ui/screensteps.h"
 #include "ui/textbox.h"
 
 #include <QLabel>
@@ -95,9 +95,9 @@ void Ajout::applyVisibility() {
   ajouter_->setVisible(v.ajouter);
   annuler_->setVisible(v.annuler);
   effacer_->setVisible(v.effacer);
-  for (QWidget* control : std::initializer_list<QWidget*>{bar_->premier(), bar_->precedent(), bar_->suivant(),
-                                                          bar_->dernier(), bar_->atteindre(), bar_->label_atteindre(),
-                                                          bar_->numero(), retour_})
+  for (QWidget* control :
+       std::initializer_list<QWidget*>{bar_->premier(), bar_->precedent(), bar_->suivant(), bar_->dernier(),
+                                       bar_->atteindre(), bar_->label_atteindre(), bar_->numero(), retour_})
     control->setVisible(v.navigation);
   texte_farfelume_->setReadOnly(!v.editable);
   texte_farfelume_->setFocusPolicy(v.editable ? Qt::StrongFocus : Qt::NoFocus);
@@ -107,8 +107,10 @@ void Ajout::applyVisibility() {
 }
 
 void Ajout::escape() {
-  if (model_.state() == OwnTextsModel::State::Editing) annuler();
-  else retour();
+  if (model_.state() == OwnTextsModel::State::Editing)
+    annuler();
+  else
+    retour();
 }
 
 void Ajout::nouveau() {
@@ -165,9 +167,8 @@ void Ajout::retour() {
   SaveReport report(context_.datas.path());
   const QString file = context_.datas.ownTextsFile();
   const QStringList texts = model_.takeTexts();
-  report.save(SaveReport::What::OwnTexts, file, fileProblem_, [&](storedfile::Problem* problem) {
-    return OwnTextsFile(file).save(texts, problem);
-  });
+  report.save(SaveReport::What::OwnTexts, file, fileProblem_,
+              [&](storedfile::Problem* problem) { return OwnTextsFile(file).save(texts, problem); });
   bar_->numero()->clear();
   report.tell(context_.platform.dialogs, this);
   screensteps::leave(*this, context_.platform.pointer, context_.sons);

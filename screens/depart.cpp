@@ -4,16 +4,16 @@
 
 #include "screens/depart.h"
 
+#include "collection/catalogue.h"
 #include "core/context.h"
 #include "core/gathering.h"
 #include "core/screenopener.h"
 #include "core/startup.h"
 #include "core/textofday.h"
-#include "collection/catalogue.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
-#include "ui/layout.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/windowplace.h"
 
@@ -31,8 +31,8 @@ QString framePicture(int frame) { return QStringLiteral("tete_%1").arg(frame, 2,
 }  // namespace
 
 Depart::Depart(Context& context, ScreenOpener& screens, QWidget* parent)
-    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                          Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint),
+    : QWidget(parent, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowCloseButtonHint |
+                          Qt::MSWindowsFixedSizeDialogHint),
       context_(context),
       screens_(screens) {
   setObjectName(QStringLiteral("depart"));
@@ -93,7 +93,8 @@ ClickLabel* Depart::picture(const layout::Control& control) {
   // Pictures are click labels too: a pointer move over one counts as nothing, not as a
   // move over the background.
   auto* label = look::place(new ClickLabel(this), control);
-  label->setPixmap(control.picture == framePicture(StartMenu::kRestFrame) ? frames_[0] : look::picture(control.picture));
+  label->setPixmap(control.picture == framePicture(StartMenu::kRestFrame) ? frames_[0]
+                                                                          : look::picture(control.picture));
   return label;
 }
 
@@ -142,8 +143,8 @@ void Depart::open(int entry) {
 }
 
 void Depart::gatherAndShow() {
-  context_.gathered += gathering::gatherMarks(context_.collection, context_.datas, context_.routines,
-                                              context_.tampon_marques);
+  context_.gathered +=
+      gathering::gatherMarks(context_.collection, context_.datas, context_.routines, context_.tampon_marques);
   if (context_.gathered.isEmpty()) {
     context_.platform.dialogs.message(this, gathering::noSelectionTitle(), gathering::noSelectionPrompt());
     return;
@@ -186,8 +187,10 @@ void Depart::finish() {
 
 void Depart::paintEvent(QPaintEvent*) {
   QPainter painter(this);
-  if (background_.isNull()) painter.fillRect(rect(), QColor(0x1d, 0x24, 0x3a));
-  else painter.drawPixmap(0, 0, background_);
+  if (background_.isNull())
+    painter.fillRect(rect(), QColor(0x1d, 0x24, 0x3a));
+  else
+    painter.drawPixmap(0, 0, background_);
 }
 
 void Depart::mouseMoveEvent(QMouseEvent*) { menu_.rest(); }
@@ -215,9 +218,7 @@ void Depart::hideComments() {
   for (ClickLabel* comment : commentaire_) comment->hide();
 }
 
-void Depart::showHeadFrame(int entry, int frame) {
-  bouton_farfelume_[std::size_t(entry)]->setPixmap(headFrame(frame));
-}
+void Depart::showHeadFrame(int entry, int frame) { bouton_farfelume_[std::size_t(entry)]->setPixmap(headFrame(frame)); }
 
 const QPixmap& Depart::headFrame(int frame) {
   QPixmap& pixmap = frames_[std::size_t(frame - 1)];

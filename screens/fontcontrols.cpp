@@ -6,9 +6,9 @@
 
 #include "core/context.h"
 #include "core/savereport.h"
-#include "ui/layout.h"
 #include "ui/clicklabel.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/outline.h"
 

@@ -19,7 +19,9 @@
 #include <utility>
 
 NavigationBar::NavigationBar(QWidget& host, Context& context, NavigationPolicy policy, const layout::Form& form)
-    : QObject(&host), context_(context), atteindreColour_(look::colour(form[u"atteindre"].colour)),
+    : QObject(&host),
+      context_(context),
+      atteindreColour_(look::colour(form[u"atteindre"].colour)),
       navigation_(policy, context.routines, *this) {
   const auto picture = [&](NavButton which, const char16_t* name) {
     buttons_[std::size_t(which)] = look::pictureButton(&host, form[name]);

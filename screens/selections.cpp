@@ -4,19 +4,19 @@
 
 #include "screens/selections.h"
 
-#include "core/context.h"
-#include "ui/screensteps.h"
 #include "collection/preferencesfile.h"
-#include "screens/fontcontrols.h"
+#include "core/context.h"
 #include "core/gatheredentry.h"
-#include "screens/navigationbar.h"
 #include "core/savereport.h"
-#include "ui/layout.h"
+#include "screens/fontcontrols.h"
+#include "screens/navigationbar.h"
 #include "screens/readaloudkey.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/outline.h"
+#include "ui/screensteps.h"
 
 #include <QLabel>
 #include <QLineEdit>

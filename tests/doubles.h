@@ -36,8 +36,8 @@ class RecordingDialogs final : public Dialogs {
   struct Message {
     QString title;
     QString prompt;
-    QString parent = {};        // objectName of the window it shows over, if any
-    bool parentShown = false;   // whether that window was on screen then
+    QString parent = {};       // objectName of the window it shows over, if any
+    bool parentShown = false;  // whether that window was on screen then
   };
   struct Question {
     QString title;
@@ -90,9 +90,17 @@ class ScriptedRandom final : public Random {
 // by several doubles (and the test) shows the order of everything that happened.
 class RecordingPointer final : public PointerService {
  public:
-  void moveTo(QPoint screenPoint) override { note(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y())); }
-  void confine(QWidget*) override { note(QStringLiteral("confine")); confined = true; }
-  void release() override { note(QStringLiteral("release")); confined = false; }
+  void moveTo(QPoint screenPoint) override {
+    note(QStringLiteral("move %1,%2").arg(screenPoint.x()).arg(screenPoint.y()));
+  }
+  void confine(QWidget*) override {
+    note(QStringLiteral("confine"));
+    confined = true;
+  }
+  void release() override {
+    note(QStringLiteral("release"));
+    confined = false;
+  }
   QStringList calls;
   QStringList* journal = nullptr;
   bool confined = false;
@@ -108,8 +116,15 @@ class RecordingPointer final : public PointerService {
 // until the test ends the sound.
 class RecordingAudio final : public AudioBackend {
  public:
-  void close() override { note(QStringLiteral("close")); playing = false; opened.clear(); }
-  void open(const QString& path) override { note(QStringLiteral("open ") + path.section(u'/', -1)); opened = path; }
+  void close() override {
+    note(QStringLiteral("close"));
+    playing = false;
+    opened.clear();
+  }
+  void open(const QString& path) override {
+    note(QStringLiteral("open ") + path.section(u'/', -1));
+    opened = path;
+  }
   void play() override {
     note(QStringLiteral("play ") + opened.section(u'/', -1));
     played.append(opened.section(u'/', -1));

@@ -29,7 +29,9 @@ inline bool makeLink(const QString& target, const QString& path) {
   return ::symlink(QFile::encodeName(target).constData(), QFile::encodeName(path).constData()) == 0;
 }
 
-inline bool setMode(const QString& path, mode_t mode) { return ::chmod(QFile::encodeName(path).constData(), mode) == 0; }
+inline bool setMode(const QString& path, mode_t mode) {
+  return ::chmod(QFile::encodeName(path).constData(), mode) == 0;
+}
 
 // While it lives, the calling thread is held to the permissions of files like any other
 // user, even when the tests run as root: a file of mode 200 cannot be read, one of mode 444

@@ -3,11 +3,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/context.h"
-#include "screens/depart.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
+#include "screens/depart.h"
 #include "screens/selections.h"
 #include "ui/accessibility.h"
 #include "ui/clicklabel.h"
@@ -129,9 +129,15 @@ class TestAccessibility : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("control");
     QTest::addColumn<QString>("description");
-    QTest::newRow("text of the day") << "depart" << "label_betise_du_jour" << "La bêtise du jour";
-    QTest::newRow("reader's text") << "affichage" << "texte_farfelume" << "Le texte de la bêtise affichée";
-    QTest::newRow("selections' text") << "selections" << "texte_farfelume" << "Le texte de la bêtise affichée";
+    QTest::newRow("text of the day") << "depart"
+                                     << "label_betise_du_jour"
+                                     << "La bêtise du jour";
+    QTest::newRow("reader's text") << "affichage"
+                                   << "texte_farfelume"
+                                   << "Le texte de la bêtise affichée";
+    QTest::newRow("selections' text") << "selections"
+                                      << "texte_farfelume"
+                                      << "Le texte de la bêtise affichée";
   }
   void textLabelReadsAsText() {
     QFETCH(QString, screen);
@@ -158,7 +164,8 @@ class TestAccessibility : public QObject {
 
     QWidget reader;
     reader.setObjectName(QStringLiteral("affichage"));
-    ClickLabel* precedent = look::pictureButton(&reader, QStringLiteral("precedent"), {89, 267}, QStringLiteral("main_gauche"));
+    ClickLabel* precedent =
+        look::pictureButton(&reader, QStringLiteral("precedent"), {89, 267}, QStringLiteral("main_gauche"));
     accessibility::describe(&reader);
     QSignalSpy pressed(precedent, &ClickLabel::pressed);
     accessible(precedent)->actionInterface()->doAction(QAccessibleActionInterface::pressAction());
@@ -173,10 +180,14 @@ class TestAccessibility : public QObject {
     QTest::addColumn<QString>("control");
     QTest::addColumn<bool>("button");
     QTest::addColumn<QString>("name");
-    QTest::newRow("reader's next") << "affichage" << "suivant" << true << "Texte suivant";
-    QTest::newRow("help's next") << "aide" << "suivant" << false << "Texte suivant";
-    QTest::newRow("reader's back") << "affichage" << "retour" << true << "Retour au menu";
-    QTest::newRow("help's back") << "aide" << "retour" << true << "Retour";
+    QTest::newRow("reader's next") << "affichage"
+                                   << "suivant" << true << "Texte suivant";
+    QTest::newRow("help's next") << "aide"
+                                 << "suivant" << false << "Texte suivant";
+    QTest::newRow("reader's back") << "affichage"
+                                   << "retour" << true << "Retour au menu";
+    QTest::newRow("help's back") << "aide"
+                                 << "retour" << true << "Retour";
   }
   void screenEntriesWin() {
     QFETCH(QString, screen);
@@ -222,12 +233,18 @@ class TestAccessibility : public QObject {
     QFETCH(QString, screen);
     QFETCH(QStringList, alsoListed);
     const QHash<QString, QString> words{
-        {"Esc", "Échap"},         {"F1", "F1"},
-        {"Ctrl+Q", "Ctrl+Q"},     {"Ctrl+M", "Ctrl+M"},
-        {"Ctrl+PgUp", "Ctrl+Page précédente"}, {"Ctrl+PgDown", "Ctrl+Page suivante"},
-        {"Ctrl+0", "Ctrl+0"},     {"Ctrl+L", "Ctrl+L"},
-        {"Ctrl+N", "Ctrl+N"},     {"Ctrl+Return", "Ctrl+Entrée"},
-        {"Ctrl+Enter", "Ctrl+Entrée"}, {"Ctrl+Del", "Ctrl+Suppr"},
+        {"Esc", "Échap"},
+        {"F1", "F1"},
+        {"Ctrl+Q", "Ctrl+Q"},
+        {"Ctrl+M", "Ctrl+M"},
+        {"Ctrl+PgUp", "Ctrl+Page précédente"},
+        {"Ctrl+PgDown", "Ctrl+Page suivante"},
+        {"Ctrl+0", "Ctrl+0"},
+        {"Ctrl+L", "Ctrl+L"},
+        {"Ctrl+N", "Ctrl+N"},
+        {"Ctrl+Return", "Ctrl+Entrée"},
+        {"Ctrl+Enter", "Ctrl+Entrée"},
+        {"Ctrl+Del", "Ctrl+Suppr"},
     };
     AllScreens s;
     QWidget* w = s.screen(screen);

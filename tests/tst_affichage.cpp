@@ -3,7 +3,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/context.h"
-#include "ui/screensteps.h"
 #include "doubles.h"
 #include "screenharness.h"
 #include "screens/affichage.h"
@@ -11,6 +10,7 @@
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
 #include "ui/clicklabel.h"
+#include "ui/screensteps.h"
 
 #include <QCheckBox>
 #include <QFile>

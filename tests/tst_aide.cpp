@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/context.h"
-#include "ui/screensteps.h"
 #include "doubles.h"
 #include "screens/aide.h"
+#include "ui/screensteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -52,7 +52,9 @@ class LoggingPointer final : public PointerService {
 };
 
 struct Help {
-  Help() : context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(dir.path()), Collection()) {
+  Help()
+      : context(Platform{display, dialogs, fonts, audio, pointer, random, speech}, DataFolder(dir.path()),
+                Collection()) {
     log.watched = &aide;
   }
   bool open() {

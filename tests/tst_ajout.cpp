@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/context.h"
 #include "collection/owntextsfile.h"
+#include "core/context.h"
 #include "doubles.h"
 #include "screenharness.h"
 #include "screens/ajout.h"
@@ -62,7 +62,8 @@ class TestAjout : public QObject {
     QVERIFY(s.open(kFive));
     s.goTo(3);
     s.click("nouveau");
-    for (const char* name : {"premier", "precedent", "suivant", "dernier", "atteindre", "label_atteindre", "numero", "retour", "nouveau", "effacer"})
+    for (const char* name : {"premier", "precedent", "suivant", "dernier", "atteindre", "label_atteindre", "numero",
+                             "retour", "nouveau", "effacer"})
       QVERIFY2(!s.shown(name), name);
     QVERIFY(s.shown("ajouter") && s.shown("annuler") && s.shown("numero_betise") && s.shown("barre"));
     QVERIFY(!s.find<QPlainTextEdit>("texte_farfelume")->isReadOnly());
@@ -130,7 +131,8 @@ class TestAjout : public QObject {
     QVERIFY(s.open(QByteArray()));
     QCOMPARE(s.text(), OwnTextsFile::permanentFirstText());
     s.audio.played.clear();
-    for (const char* name : {"premier", "precedent", "suivant", "dernier"}) QTest::mousePress(s.find(name), Qt::LeftButton);
+    for (const char* name : {"premier", "precedent", "suivant", "dernier"})
+      QTest::mousePress(s.find(name), Qt::LeftButton);
     QVERIFY(!s.ajout.navigationBar().busy());
     QVERIFY(s.audio.played.isEmpty());
     QVERIFY(!s.shown("effacer"));

@@ -76,7 +76,8 @@ class TestAssets : public QObject {
     QTest::addColumn<QString>("name");
     for (const char* name : {"bg_depart", "titre_programme", "titre_la_selection", "titre_du_jour", "aide"})
       QTest::newRow(name) << QString::fromLatin1(name);
-    for (int i = 0; i < 10; ++i) QTest::newRow(qPrintable(QStringLiteral("menu_%1").arg(i))) << QStringLiteral("menu_%1").arg(i);
+    for (int i = 0; i < 10; ++i)
+      QTest::newRow(qPrintable(QStringLiteral("menu_%1").arg(i))) << QStringLiteral("menu_%1").arg(i);
     for (int f = 1; f <= 35; ++f) {
       const QString name = QStringLiteral("tete_%1").arg(f, 2, 10, QLatin1Char('0'));
       QTest::newRow(qPrintable(name)) << name;
@@ -114,9 +115,10 @@ class TestAssets : public QObject {
     QImage indexed(4, 4, QImage::Format_Indexed8);
     indexed.setColorTable({qRgb(1, 2, 3), qRgb(250, 240, 230)});
     indexed.fill(1);
-    const QByteArray sheet = picturesheet::make({{QStringLiteral("zeta"), opaque}, {QStringLiteral("alpha"), clear},
-                                                 {QStringLiteral("mid"), indexed}});
-    QCOMPARE(picturesheet::names(sheet), QStringList({QStringLiteral("alpha"), QStringLiteral("mid"), QStringLiteral("zeta")}));
+    const QByteArray sheet = picturesheet::make(
+        {{QStringLiteral("zeta"), opaque}, {QStringLiteral("alpha"), clear}, {QStringLiteral("mid"), indexed}});
+    QCOMPARE(picturesheet::names(sheet),
+             QStringList({QStringLiteral("alpha"), QStringLiteral("mid"), QStringLiteral("zeta")}));
     QCOMPARE(picturesheet::find(sheet, u"zeta"), opaque);
     QCOMPARE(picturesheet::find(sheet, u"alpha"), clear.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     QCOMPARE(picturesheet::find(sheet, u"mid"), indexed.convertToFormat(QImage::Format_RGB32));

@@ -17,14 +17,24 @@ class TestCatalogue : public QObject {
     QTest::addColumn<QString>("title");
     QTest::addColumn<QString>("dayPhrase");
     QTest::addColumn<QString>("extractedFrom");
-    QTest::newRow("pupils") << 0 << "Le Farfelume des Elèves" << "le Farfelume des Elèves" << "Farfelume des Eleves";
-    QTest::newRow("uniform") << 2 << "Le Farfelume de l'Uniforme" << "le Farfelume de l'Uniforme" << "Farfelume de l'Uniforme";
-    QTest::newRow("medical") << 3 << "Le Farfelume des Blouses Blanches" << "le Farfelume en Blouse Blanche"
+    QTest::newRow("pupils") << 0 << "Le Farfelume des Elèves"
+                            << "le Farfelume des Elèves"
+                            << "Farfelume des Eleves";
+    QTest::newRow("uniform") << 2 << "Le Farfelume de l'Uniforme"
+                             << "le Farfelume de l'Uniforme"
+                             << "Farfelume de l'Uniforme";
+    QTest::newRow("medical") << 3 << "Le Farfelume des Blouses Blanches"
+                             << "le Farfelume en Blouse Blanche"
                              << "Farfelume des Blouses Blanches";
-    QTest::newRow("administration") << 4 << "Le Farfelume de l'Administration" << "le Farfelume Administratif"
+    QTest::newRow("administration") << 4 << "Le Farfelume de l'Administration"
+                                    << "le Farfelume Administratif"
                                     << "Farfelume de l'Administration";
-    QTest::newRow("press") << 5 << "Le Farfelume de la Presse" << "le Farfelume de la Presse" << "Farfelume de la Presse";
-    QTest::newRow("misc") << 6 << "Le Farfelume Divers" << "le Farfelume Divers" << "Farfelume Divers";
+    QTest::newRow("press") << 5 << "Le Farfelume de la Presse"
+                           << "le Farfelume de la Presse"
+                           << "Farfelume de la Presse";
+    QTest::newRow("misc") << 6 << "Le Farfelume Divers"
+                          << "le Farfelume Divers"
+                          << "Farfelume Divers";
   }
   void titles() {
     QFETCH(int, module);
@@ -62,8 +72,10 @@ class TestCatalogue : public QObject {
     QCOMPARE(first.count(u'\r'), 1);
     QVERIFY(!first.contains(u'\n'));
     QVERIFY(!catalogue::menuComment(3).contains(u'\r'));
-    QCOMPARE(catalogue::menuComment(7), QStringLiteral("Les bêtises que vous avez sélectionnées dans les différents farfelumes."));
-    QCOMPARE(catalogue::menuComment(9), QStringLiteral("Vous pouvez ajouter ou effacer vos propres textes dans ce module."));
+    QCOMPARE(catalogue::menuComment(7),
+             QStringLiteral("Les bêtises que vous avez sélectionnées dans les différents farfelumes."));
+    QCOMPARE(catalogue::menuComment(9),
+             QStringLiteral("Vous pouvez ajouter ou effacer vos propres textes dans ce module."));
     int total = 0;
     for (int m = 0; m < 7; ++m) total += delivered::textCount(m);
     QCOMPARE(total, 1654);

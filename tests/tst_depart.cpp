@@ -3,8 +3,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "core/context.h"
-#include "screens/depart.h"
 #include "doubles.h"
+#include "screens/depart.h"
 #include "ui/clicklabel.h"
 
 #include <QCheckBox>
@@ -29,15 +29,19 @@ struct Fixture : TestPlatform {
     QVERIFY(QTest::qWaitForWindowExposed(depart.get()));
   }
   template <typename T = QWidget>
-  T* control(const QString& name) { return depart->findChild<T*>(name); }
+  T* control(const QString& name) {
+    return depart->findChild<T*>(name);
+  }
   void moveOver(const QString& name) {
     QWidget* w = control(name);
     QTest::mouseMove(w, w->rect().center());
-    QMouseEvent move(QEvent::MouseMove, w->rect().center(), w->mapToGlobal(w->rect().center()), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, w->rect().center(), w->mapToGlobal(w->rect().center()), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(w, &move);
   }
   void moveOverBackground() {
-    QMouseEvent move(QEvent::MouseMove, QPointF(780, 20), depart->mapToGlobal(QPointF(780, 20)), Qt::NoButton, Qt::NoButton, Qt::NoModifier);
+    QMouseEvent move(QEvent::MouseMove, QPointF(780, 20), depart->mapToGlobal(QPointF(780, 20)), Qt::NoButton,
+                     Qt::NoButton, Qt::NoModifier);
     QCoreApplication::sendEvent(depart.get(), &move);
   }
   int visibleComments() {

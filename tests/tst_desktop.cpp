@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/gathering.h"
 #include "app/qtplatform.h"
+#include "core/gathering.h"
 
 #include <QApplication>
 #include <QDialogButtonBox>

@@ -39,8 +39,10 @@ class SpeechLog {
 
  private:
   static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
-    if (lines_ && message.startsWith(QLatin1String("Reading aloud"))) lines_->append(message);
-    else if (previous_) previous_(type, context, message);
+    if (lines_ && message.startsWith(QLatin1String("Reading aloud")))
+      lines_->append(message);
+    else if (previous_)
+      previous_(type, context, message);
   }
   static inline QStringList* lines_ = nullptr;
   static inline QtMessageHandler previous_ = nullptr;
@@ -57,8 +59,9 @@ class PrivateSpeechDispatcher {
       return;
     }
     QString moduleBinary;
-    for (const char* folder : {"/usr/lib/speech-dispatcher-modules", "/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
-                               "/usr/libexec/speech-dispatcher-modules"}) {
+    for (const char* folder :
+         {"/usr/lib/speech-dispatcher-modules", "/usr/lib/x86_64-linux-gnu/speech-dispatcher-modules",
+          "/usr/libexec/speech-dispatcher-modules"}) {
       const QString candidate = QString::fromLatin1(folder) + QStringLiteral("/sd_") + module;
       if (QFileInfo(candidate).isExecutable()) moduleBinary = candidate;
     }
@@ -120,8 +123,10 @@ class SpeechAddress {
     qputenv("SPEECHD_ADDRESS", address.toLocal8Bit());
   }
   ~SpeechAddress() {
-    if (previous_.isEmpty()) qunsetenv("SPEECHD_ADDRESS");
-    else qputenv("SPEECHD_ADDRESS", previous_);
+    if (previous_.isEmpty())
+      qunsetenv("SPEECHD_ADDRESS");
+    else
+      qputenv("SPEECHD_ADDRESS", previous_);
   }
 
  private:

@@ -5,17 +5,17 @@
 // The stored files under a failing disk, a program killed while saving, and files of
 // every shape a disk can hold: pipes, devices, folders, files too large or unreadable.
 
-#include "core/startup.h"
-#include "collection/wavefile.h"
 #include "collection/datafolder.h"
 #include "collection/marksfile.h"
 #include "collection/owntextsfile.h"
 #include "collection/preferencesfile.h"
+#include "collection/wavefile.h"
+#include "core/startup.h"
 #include "hostilefiles.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <QCryptographicHash>
 #include <QFileInfo>
 #include <QRandomGenerator>
 #include <QRegularExpression>
@@ -137,8 +137,9 @@ QString stateOf(const QString& path) {
   if (S_ISFIFO(info.st_mode)) return QStringLiteral("pipe");
   if (S_ISCHR(info.st_mode)) return QStringLiteral("device");
   if (S_ISDIR(info.st_mode)) return QStringLiteral("folder of %1").arg(filesIn(path).join(u','));
-  return QStringLiteral("file %1 %2").arg(info.st_mode & 07777, 0, 8).arg(
-      QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
+  return QStringLiteral("file %1 %2")
+      .arg(info.st_mode & 07777, 0, 8)
+      .arg(QString::fromLatin1(QCryptographicHash::hash(readAll(path), QCryptographicHash::Sha1).toHex()));
 }
 
 }  // namespace
@@ -147,7 +148,10 @@ class TestFaults : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); for (const QString& f : filesIn(dir_.path())) QFile::remove(dir_.filePath(f)); }
+  void init() {
+    QVERIFY(dir_.isValid());
+    for (const QString& f : filesIn(dir_.path())) QFile::remove(dir_.filePath(f));
+  }
 
   // A write that fails part way, as on a full disk, is reported, leaves the old file whole
   // and leaves nothing else behind in the folder.
@@ -269,7 +273,8 @@ class TestFaults : public QObject {
       const bool skipped = std::exchange(skippedBefore, length > kLimit);
       if (length > kLimit) {
         if (!skipped)
-          QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Not reading .*: it holds %1 bytes").arg(length)));
+          QTest::ignoreMessage(QtWarningMsg,
+                               QRegularExpression(QStringLiteral("^Not reading .*: it holds %1 bytes").arg(length)));
         Problem problem = Problem::None;
         const std::vector<qint16> loaded = MarksFile(path).load(kTexts, &problem);
         QCOMPARE(problem, Problem::TooLarge);
@@ -287,20 +292,23 @@ class TestFaults : public QObject {
       const std::vector<qint16> loaded = MarksFile(path).load(kTexts);
       QCOMPARE(loaded.size(), std::size_t(kTexts + 2));
       for (qsizetype k = 0; k < kTexts + 2; ++k)
-        if (loaded[std::size_t(k)] != entryAt(bytes, k)) QFAIL(qPrintable(QStringLiteral("length %1, load entry %2").arg(length).arg(k)));
+        if (loaded[std::size_t(k)] != entryAt(bytes, k))
+          QFAIL(qPrintable(QStringLiteral("length %1, load entry %2").arg(length).arg(k)));
 
       MarksFile::GatherBuffer buffer;
       buffer.fill(1);  // what a previous module's file could have left
       MarksFile(path).readForGathering(buffer);
       for (qsizetype k = 0; k < MarksFile::kGatherEntries; ++k)
-        if (buffer[std::size_t(k)] != entryAt(bytes, k)) QFAIL(qPrintable(QStringLiteral("length %1, gathered entry %2").arg(length).arg(k)));
+        if (buffer[std::size_t(k)] != entryAt(bytes, k))
+          QFAIL(qPrintable(QStringLiteral("length %1, gathered entry %2").arg(length).arg(k)));
 
       if (!savedAt(length)) continue;
       QVERIFY(MarksFile(path).save(saved));
       const QByteArray now = readAll(path);
       QCOMPARE(now.size(), std::max(length, savedBytes.size()));
       QCOMPARE(now.left(savedBytes.size()), savedBytes);
-      if (now.mid(savedBytes.size()) != bytes.mid(savedBytes.size())) QFAIL(qPrintable(QStringLiteral("length %1: tail changed").arg(length)));
+      if (now.mid(savedBytes.size()) != bytes.mid(savedBytes.size()))
+        QFAIL(qPrintable(QStringLiteral("length %1: tail changed").arg(length)));
     }
     QCOMPARE(filesIn(dir_.path()), QStringList{QStringLiteral("0.bin")});
   }
@@ -365,7 +373,8 @@ class TestFaults : public QObject {
     QByteArray bytes;
     bytes.reserve(kLimit);
     for (int i = 0;; ++i) {
-      const QByteArray line = "B\xeatise num\xe9ro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
+      const QByteArray line =
+          "B\xeatise num\xe9ro " + QByteArray::number(i) + " : " + QByteArray(i % 200, 'x') + "\r\n";
       if (bytes.size() + line.size() > kLimit) break;
       bytes += line;
     }
@@ -389,7 +398,8 @@ class TestFaults : public QObject {
     // One character more would make a file the program could not read back.
     single.first() += u'a';
     Problem problem = Problem::None;
-    QTest::ignoreMessage(QtWarningMsg, QRegularExpression(QStringLiteral("^Cannot save .*: %1 bytes are more than").arg(kLimit + 1)));
+    QTest::ignoreMessage(QtWarningMsg,
+                         QRegularExpression(QStringLiteral("^Cannot save .*: %1 bytes are more than").arg(kLimit + 1)));
     QVERIFY(!OwnTextsFile(path).save(single, &problem));
     QCOMPARE(problem, Problem::WouldBeTooLarge);
     QCOMPARE(readAll(path), oneLine + "\r\n");
@@ -423,10 +433,10 @@ class TestFaults : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<int>("problem");
     const std::pair<const char*, Problem> kinds[] = {{"pipe", Problem::NotAFile},
-                                                      {"link to /dev/zero", Problem::NotAFile},
-                                                      {"folder", Problem::Folder},
-                                                      {"one byte too large", Problem::TooLarge},
-                                                      {"write only", Problem::Unreadable}};
+                                                     {"link to /dev/zero", Problem::NotAFile},
+                                                     {"folder", Problem::Folder},
+                                                     {"one byte too large", Problem::TooLarge},
+                                                     {"write only", Problem::Unreadable}};
     for (const auto& [kind, problem] : kinds)
       for (const char* file : {"3.bin", "8.bin", "44.bin", "11.fmu"})
         QTest::newRow(qPrintable(QStringLiteral("%1, %2").arg(QLatin1String(file), QLatin1String(kind))))
@@ -463,11 +473,10 @@ class TestFaults : public QObject {
             Problem saveProblem = Problem::None;
             // A device that stands for /dev/zero is not replaced, but the test does not
             // bet the machine's /dev/zero on it: the save goes to a node of its own.
-            const bool ownDevice =
-                kind != u"link to /dev/zero" ||
-                (QFile::remove(path) &&
-                 ::mknod(QFile::encodeName(path + u'z').constData(), S_IFCHR | 0644, makedev(1, 5)) == 0 &&
-                 hostile::makeLink(path + u'z', path));
+            const bool ownDevice = kind != u"link to /dev/zero" || (QFile::remove(path) &&
+                                                                    ::mknod(QFile::encodeName(path + u'z').constData(),
+                                                                            S_IFCHR | 0644, makedev(1, 5)) == 0 &&
+                                                                    hostile::makeLink(path + u'z', path));
             if (!ownDevice) return said + "\nno device of its own";
             const bool saved = saveAs(file, path, &saveProblem);
             return said + "\nsaved " + QByteArray::number(saved) + ", " + QByteArray::number(int(saveProblem));
@@ -511,14 +520,16 @@ class TestFaults : public QObject {
             if (!writeAll(QDir(datas).filePath(files[i]), olds[i])) return "cannot write the old files";
           QFile filler(QDir(datas).filePath(QStringLiteral("filler")));
           if (!filler.open(QIODevice::WriteOnly)) return "no filler";
-          while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {}
+          while (filler.write(QByteArray(4096, 'f')) == 4096 && filler.flush()) {
+          }
           filler.close();
           for (int i = 0; i < 3; ++i) {
             Problem problem = Problem::None;
             const QString path = QDir(datas).filePath(files[i]);
             const bool saved = saveAs(files[i], path, &problem);
             said += files[i].toUtf8() + ": saved " + QByteArray::number(saved) + ", " +
-                    QByteArray::number(int(problem)) + ", old " + (readAll(path) == olds[i] ? "whole" : "changed") + '\n';
+                    QByteArray::number(int(problem)) + ", old " + (readAll(path) == olds[i] ? "whole" : "changed") +
+                    '\n';
           }
           return said + filesIn(datas).join(u',').toUtf8();
         },
@@ -538,9 +549,12 @@ class TestFaults : public QObject {
     QTest::addColumn<int>("problem");
     for (const char* file : {"3.bin", "8.bin", "44.bin"}) {
       const QString name = QString::fromLatin1(file);
-      QTest::newRow(qPrintable(name + QStringLiteral(", read-only file"))) << name << "read-only file" << int(Problem::WriteProtected);
-      QTest::newRow(qPrintable(name + QStringLiteral(", read-only folder"))) << name << "read-only folder" << int(Problem::WriteProtected);
-      QTest::newRow(qPrintable(name + QStringLiteral(", folder in its place"))) << name << "folder in its place" << int(Problem::Folder);
+      QTest::newRow(qPrintable(name + QStringLiteral(", read-only file")))
+          << name << "read-only file" << int(Problem::WriteProtected);
+      QTest::newRow(qPrintable(name + QStringLiteral(", read-only folder")))
+          << name << "read-only folder" << int(Problem::WriteProtected);
+      QTest::newRow(qPrintable(name + QStringLiteral(", folder in its place")))
+          << name << "folder in its place" << int(Problem::Folder);
     }
   }
   void refusedWrites() {
@@ -555,7 +569,8 @@ class TestFaults : public QObject {
       QVERIFY(QDir().mkpath(path + QStringLiteral("/inside")));
     } else {
       QVERIFY(writeAll(path, "\"Liberation Serif\"\r\n2\r\n"));
-      QVERIFY(hostile::setMode(obstacle == u"read-only file" ? path : folder, obstacle == u"read-only file" ? 0444 : 0555));
+      QVERIFY(
+          hostile::setMode(obstacle == u"read-only file" ? path : folder, obstacle == u"read-only file" ? 0444 : 0555));
     }
     const QString before = stateOf(path);
     Problem got = Problem::None;
@@ -585,9 +600,15 @@ class TestFaults : public QObject {
       temporary.write("half a save");
       made.append(QFileInfo(temporary.fileName()).fileName());
     }
-    const QStringList kept{QStringLiteral("44.bin"), QStringLiteral("44.bin.AbCdE1"), QStringLiteral("44.bin.AbCdEfG"),
-                           QStringLiteral("44.bin.AbCdE"), QStringLiteral("45.bin.AbCdEf"), QStringLiteral("44.binXAbCdEf"),
-                           QStringLiteral("notes.44.bin.AbCdEf"), QStringLiteral("7.bin.AbCdEf"), QStringLiteral("1.fmu.AbCdEf")};
+    const QStringList kept{QStringLiteral("44.bin"),
+                           QStringLiteral("44.bin.AbCdE1"),
+                           QStringLiteral("44.bin.AbCdEfG"),
+                           QStringLiteral("44.bin.AbCdE"),
+                           QStringLiteral("45.bin.AbCdEf"),
+                           QStringLiteral("44.binXAbCdEf"),
+                           QStringLiteral("notes.44.bin.AbCdEf"),
+                           QStringLiteral("7.bin.AbCdEf"),
+                           QStringLiteral("1.fmu.AbCdEf")};
     for (const QString& name : kept) QVERIFY(writeAll(datas.filePath(name), "mine"));
     // Things with our temporary names that are not regular files stay too.
     QVERIFY(datas.mkdir(QStringLiteral("0.bin.FolDer")));

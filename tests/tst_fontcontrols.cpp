@@ -60,8 +60,8 @@ class TestFontControls : public QObject {
     QVERIFY(audio.played.isEmpty());
 
     const QList<std::tuple<const char*, const char*, int>> steps{
-        {"label_fonte_moins", "Gamma", 2}, {"fonte_moins", "Beta", 1},      {"fonte_plus", "Gamma", 2},
-        {"Label_fonte_plus", "Alpha", 0},  {"fonte_moins", "Gamma", 2},     {"fonte_normale", "MS Sans Serif", 0},
+        {"label_fonte_moins", "Gamma", 2}, {"fonte_moins", "Beta", 1},        {"fonte_plus", "Gamma", 2},
+        {"Label_fonte_plus", "Alpha", 0},  {"fonte_moins", "Gamma", 2},       {"fonte_normale", "MS Sans Serif", 0},
         {"fonte_plus", "Beta", 1},         {"nom_fonte", "MS Sans Serif", 0}, {"label_fonte_moins", "Gamma", 2},
     };
     for (const auto& [control, name, index] : steps) {

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/gathering.h"
-#include "core/routines.h"
 #include "collection/collection.h"
 #include "collection/datafolder.h"
+#include "core/gathering.h"
+#include "core/routines.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -45,7 +45,7 @@ class TestGathering : public QObject {
   void gatherMarks() {
     QTemporaryDir dir;
     DataFolder datas(dir.path());
-    writeMarks(datas.marksFile(0), {0, 1, 0, 0, 0, 0, 0, 1});        // text 1; saved position 1
+    writeMarks(datas.marksFile(0), {0, 1, 0, 0, 0, 0, 0, 1});         // text 1; saved position 1
     writeMarks(datas.marksFile(1), {1, 0, 2, -1, 0, 1, 1, 1, 1, 1});  // entry 0, values 2 and -1 ignored
     writeMarks(datas.marksFile(2), {0, 0, 0, 0, 0, 1});               // text 5
     writeMarks(datas.marksFile(3), {0});                              // short after a long one
@@ -61,14 +61,22 @@ class TestGathering : public QObject {
   void searchTerm_data() {
     QTest::addColumn<QString>("answer");
     QTest::addColumn<QString>("term");
-    QTest::newRow("spaces around") << "  Girafe  " << "girafe";
-    QTest::newRow("capitals") << "PROF" << "prof";
-    QTest::newRow("accented capital") << "ÉLÉGANTE" << "élégante";
-    QTest::newRow("inner spaces kept") << " la  phrase " << "la  phrase";
-    QTest::newRow("tab kept") << "\tmot" << "\tmot";
-    QTest::newRow("default") << "Entrez ici le texte recherché" << "entrez ici le texte recherché";
-    QTest::newRow("spaces only") << "    " << "";
-    QTest::newRow("cancelled") << "" << "";
+    QTest::newRow("spaces around") << "  Girafe  "
+                                   << "girafe";
+    QTest::newRow("capitals") << "PROF"
+                              << "prof";
+    QTest::newRow("accented capital") << "ÉLÉGANTE"
+                                      << "élégante";
+    QTest::newRow("inner spaces kept") << " la  phrase "
+                                       << "la  phrase";
+    QTest::newRow("tab kept") << "\tmot"
+                              << "\tmot";
+    QTest::newRow("default") << "Entrez ici le texte recherché"
+                             << "entrez ici le texte recherché";
+    QTest::newRow("spaces only") << "    "
+                                 << "";
+    QTest::newRow("cancelled") << ""
+                               << "";
   }
   void searchTerm() {
     QFETCH(QString, answer);
@@ -111,10 +119,12 @@ class TestGathering : public QObject {
     };
     for (char32_t u = 0; u <= 0xFFFF; ++u) {
       const QString text{QChar(char16_t(u))};
-      if (lowered(text) != units(text.toLower())) QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0'))));
+      if (lowered(text) != units(text.toLower()))
+        QFAIL(qPrintable(QStringLiteral("U+%1").arg(uint(u), 4, 16, QLatin1Char('0'))));
     }
-    for (const QString& text : {QStringLiteral("\U00010400 DESERET"), QStringLiteral("İSTANBUL"),
-                                QStringLiteral("ÉCOLE \U0001F600 ŒUF Ÿ"), QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")})
+    for (const QString& text :
+         {QStringLiteral("\U00010400 DESERET"), QStringLiteral("İSTANBUL"), QStringLiteral("ÉCOLE \U0001F600 ŒUF Ÿ"),
+          QStringLiteral("a") + QChar(0xD800) + QStringLiteral("b")})
       QCOMPARE(lowered(text), units(text.toLower()));
   }
 
@@ -127,10 +137,11 @@ class TestGathering : public QObject {
     lists[6] = {QStringLiteral("élève"), QStringLiteral("eleve"), QString()};
     const Collection collection(lists);
     const gathering::SearchTexts texts(collection);
-    const QStringList terms{QStringLiteral("€"), QStringLiteral("‚"), QStringLiteral("œuf"), QStringLiteral("ÿeux"),
-                            QStringLiteral("\U0001F600"), QString(QChar(0xDE00)), QString(QChar(0xD83D)),
-                            QStringLiteral("i\u0307"), QStringLiteral("i"), QStringLiteral("ève"), QStringLiteral("e"),
-                            QStringLiteral("\u00e8"), QStringLiteral(" !")};
+    const QStringList terms{QStringLiteral("€"),    QStringLiteral("‚"),          QStringLiteral("œuf"),
+                            QStringLiteral("ÿeux"), QStringLiteral("\U0001F600"), QString(QChar(0xDE00)),
+                            QString(QChar(0xD83D)), QStringLiteral("i\u0307"),    QStringLiteral("i"),
+                            QStringLiteral("ève"),  QStringLiteral("e"),          QStringLiteral("\u00e8"),
+                            QStringLiteral(" !")};
     for (const QString& term : terms) {
       QStringList expected;
       for (int m = 0; m < 7; ++m)
@@ -142,7 +153,8 @@ class TestGathering : public QObject {
 
   // The no-match message breaks its lines with single CRs; the last line starts with a space.
   void messages() {
-    QCOMPARE(gathering::noMatchPrompt(QStringLiteral("girafe")), QStringLiteral("Le texte\r'girafe'\r est introuvable !"));
+    QCOMPARE(gathering::noMatchPrompt(QStringLiteral("girafe")),
+             QStringLiteral("Le texte\r'girafe'\r est introuvable !"));
     QCOMPARE(gathering::noSelectionTitle(), QStringLiteral("Aucune sélection"));
   }
 };

@@ -26,8 +26,10 @@ QStringList run(const QStringList& script, bool byKeys) {
     if (verb == u"do") {
       const QString control = rest.section(u'|', 0, 0).trimmed();
       const QString key = rest.section(u'|', 1).trimmed();
-      if (byKeys) p.press(key);
-      else if (!p.click(control)) return {QStringLiteral("no control ") + control + QStringLiteral(" in front")};
+      if (byKeys)
+        p.press(key);
+      else if (!p.click(control))
+        return {QStringLiteral("no control ") + control + QStringLiteral(" in front")};
     } else if (verb == u"key") {
       p.press(rest);
     } else if (verb == u"type") {
@@ -66,28 +68,40 @@ class TestKeys : public QObject {
     QTest::newRow("start: help, and back") << QStringList{"do bouton_aide | F1", "do retour | Esc"};
     QTest::newRow("start: the end") << QStringList{"do fin | Ctrl+Q"};
     QTest::newRow("reader: back") << QStringList{"reader 2", "key Right", "do retour | Esc"};
-    QTest::newRow("reader: marks") << QStringList{"reader 2",          "key Right",
-                                                  "do selection | Ctrl+M", "key Right",
-                                                  "do label_selection | Ctrl+M", "key Left",
-                                                  "do selection | Ctrl+M", "do retour | Esc"};
-    QTest::newRow("reader: typefaces")
-        << QStringList{"reader 4", "do fonte_plus | Ctrl+PgDown", "do Label_fonte_plus | Ctrl+PgDown",
-                       "do fonte_moins | Ctrl+PgUp", "do label_fonte_moins | Ctrl+PgUp",
-                       "do fonte_normale | Ctrl+0", "do fonte_plus | Ctrl+PgDown", "do retour | Esc"};
-    QTest::newRow("reader: help, and back")
-        << QStringList{"reader 1", "key Down", "do bouton_aide | F1", "do retour | Esc", "key Right", "do retour | Esc"};
-    QTest::newRow("selections: typefaces, back")
-        << QStringList{"selections", "key Down", "do fonte_plus | Ctrl+PgDown", "do nom_fonte | Ctrl+0",
-                       "do retour | Esc"};
-    QTest::newRow("own texts: write, add, delete, back")
-        << QStringList{"do bouton_farfelume_9 | 9", "do nouveau | Ctrl+N", "type Un texte a moi", "do ajouter | Ctrl+Return",
-                       "key End", "do effacer | Ctrl+Del", "key Right", "do retour | Esc"};
-    QTest::newRow("own texts: an empty text, then a text")
-        << QStringList{"do bouton_farfelume_9 | 9", "do nouveau | Ctrl+N", "type    ", "do ajouter | Ctrl+Return",
-                       "type Enfin", "do ajouter | Ctrl+Enter", "do retour | Esc"};
-    QTest::newRow("own texts: write, cancel")
-        << QStringList{"do bouton_farfelume_9 | 9", "key Right", "do nouveau | Ctrl+N", "type Abandonne",
-                       "do annuler | Esc", "do effacer | Ctrl+Del", "do retour | Esc"};
+    QTest::newRow("reader: marks") << QStringList{"reader 2",
+                                                  "key Right",
+                                                  "do selection | Ctrl+M",
+                                                  "key Right",
+                                                  "do label_selection | Ctrl+M",
+                                                  "key Left",
+                                                  "do selection | Ctrl+M",
+                                                  "do retour | Esc"};
+    QTest::newRow("reader: typefaces") << QStringList{"reader 4",
+                                                      "do fonte_plus | Ctrl+PgDown",
+                                                      "do Label_fonte_plus | Ctrl+PgDown",
+                                                      "do fonte_moins | Ctrl+PgUp",
+                                                      "do label_fonte_moins | Ctrl+PgUp",
+                                                      "do fonte_normale | Ctrl+0",
+                                                      "do fonte_plus | Ctrl+PgDown",
+                                                      "do retour | Esc"};
+    QTest::newRow("reader: help, and back") << QStringList{"reader 1",        "key Down",  "do bouton_aide | F1",
+                                                           "do retour | Esc", "key Right", "do retour | Esc"};
+    QTest::newRow("selections: typefaces, back") << QStringList{"selections", "key Down", "do fonte_plus | Ctrl+PgDown",
+                                                                "do nom_fonte | Ctrl+0", "do retour | Esc"};
+    QTest::newRow("own texts: write, add, delete, back") << QStringList{"do bouton_farfelume_9 | 9",
+                                                                        "do nouveau | Ctrl+N",
+                                                                        "type Un texte a moi",
+                                                                        "do ajouter | Ctrl+Return",
+                                                                        "key End",
+                                                                        "do effacer | Ctrl+Del",
+                                                                        "key Right",
+                                                                        "do retour | Esc"};
+    QTest::newRow("own texts: an empty text, then a text") << QStringList{
+        "do bouton_farfelume_9 | 9", "do nouveau | Ctrl+N", "type    ", "do ajouter | Ctrl+Return", "type Enfin",
+        "do ajouter | Ctrl+Enter",   "do retour | Esc"};
+    QTest::newRow("own texts: write, cancel") << QStringList{
+        "do bouton_farfelume_9 | 9", "key Right",      "do nouveau | Ctrl+N", "type Abandonne", "do annuler | Esc",
+        "do effacer | Ctrl+Del",     "do retour | Esc"};
   }
   void keysDoWhatClicksDo() {
     QFETCH(QStringList, script);

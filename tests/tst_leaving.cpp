@@ -2,17 +2,17 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/context.h"
-#include "screens/depart.h"
 #include "app/screenset.h"
+#include "core/context.h"
 #include "doubles.h"
-#include "wholeprogram.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
+#include "screens/depart.h"
 #include "screens/navigationbar.h"
 #include "screens/selections.h"
 #include "ui/clicklabel.h"
+#include "wholeprogram.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -64,7 +64,8 @@ struct Program : TestPlatform {
   // What the screen shows: the caption and the text.
   static QString shown(Panel* panel) {
     const QString caption = panel->findChild<QLabel*>(QStringLiteral("numero_betise"))->text();
-    if (auto* box = panel->findChild<QPlainTextEdit*>(QStringLiteral("texte_farfelume"))) return caption + u'|' + box->toPlainText();
+    if (auto* box = panel->findChild<QPlainTextEdit*>(QStringLiteral("texte_farfelume")))
+      return caption + u'|' + box->toPlainText();
     return caption + u'|' + panel->findChild<QLabel*>(QStringLiteral("texte_farfelume"))->text();
   }
 

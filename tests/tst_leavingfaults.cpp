@@ -6,10 +6,11 @@
 // what it could read, leaving it keeps every file as it was and tells the user once what
 // was not kept, over the screen being left; and own texts of any length.
 
-#include "core/context.h"
 #include "collection/marksfile.h"
 #include "collection/owntextsfile.h"
 #include "collection/preferencesfile.h"
+#include "core/context.h"
+#include "core/savereport.h"
 #include "doubles.h"
 #include "hostilefiles.h"
 #include "screens/affichage.h"
@@ -17,7 +18,6 @@
 #include "screens/ajout.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
-#include "core/savereport.h"
 #include "screens/selections.h"
 #include "ui/textbox.h"
 
@@ -49,8 +49,9 @@ QString stateOf(const QString& path) {
   if (::lstat(QFile::encodeName(path).constData(), &info) != 0) return QStringLiteral("nothing");
   if (S_ISFIFO(info.st_mode)) return QStringLiteral("pipe");
   if (S_ISDIR(info.st_mode)) return QStringLiteral("folder");
-  return QStringLiteral("file %1 %2").arg(info.st_mode & 07777, 0, 8).arg(
-      QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha1).toHex()));
+  return QStringLiteral("file %1 %2")
+      .arg(info.st_mode & 07777, 0, 8)
+      .arg(QString::fromLatin1(QCryptographicHash::hash(readFile(path), QCryptographicHash::Sha1).toHex()));
 }
 
 // The three screens that save when they are left, over one data folder.
@@ -138,26 +139,40 @@ class TestLeavingFaults : public QObject {
     QTest::addColumn<QString>("file");
     QTest::addColumn<QString>("obstacle");
     QTest::addColumn<QString>("line");
-    QTest::newRow("reader, marks written only")
-        << "reader" << "2.bin" << "write only"
-        << "Vos marques et la bêtise où vous en étiez n'ont pas pu être enregistrées : le fichier 2.bin ne peut pas être lu.";
-    QTest::newRow("reader, marks a pipe")
-        << "reader" << "2.bin" << "pipe"
-        << "Vos marques et la bêtise où vous en étiez n'ont pas pu être enregistrées : 2.bin n'est pas un fichier ordinaire.";
+    QTest::newRow("reader, marks written only") << "reader"
+                                                << "2.bin"
+                                                << "write only"
+                                                << "Vos marques et la bêtise où vous en étiez n'ont pas pu être "
+                                                   "enregistrées : le fichier 2.bin ne peut pas être lu.";
+    QTest::newRow("reader, marks a pipe") << "reader"
+                                          << "2.bin"
+                                          << "pipe"
+                                          << "Vos marques et la bêtise où vous en étiez n'ont pas pu être enregistrées "
+                                             ": 2.bin n'est pas un fichier ordinaire.";
     QTest::newRow("reader, preferences a folder")
-        << "reader" << "8.bin" << "folder"
+        << "reader"
+        << "8.bin"
+        << "folder"
         << "Votre choix de police n'a pas pu être enregistré : un dossier porte le nom du fichier 8.bin.";
     QTest::newRow("selections, preferences written only")
-        << "selections" << "8.bin" << "write only"
+        << "selections"
+        << "8.bin"
+        << "write only"
         << "Votre choix de police n'a pas pu être enregistré : le fichier 8.bin ne peut pas être lu.";
     QTest::newRow("selections, preferences a pipe")
-        << "selections" << "8.bin" << "pipe"
+        << "selections"
+        << "8.bin"
+        << "pipe"
         << "Votre choix de police n'a pas pu être enregistré : 8.bin n'est pas un fichier ordinaire.";
     QTest::newRow("own texts written only")
-        << "own texts" << "44.bin" << "write only"
+        << "own texts"
+        << "44.bin"
+        << "write only"
         << "Vos propres bêtises n'ont pas pu être enregistrées : le fichier 44.bin ne peut pas être lu.";
     QTest::newRow("own texts a pipe")
-        << "own texts" << "44.bin" << "pipe"
+        << "own texts"
+        << "44.bin"
+        << "pipe"
         << "Vos propres bêtises n'ont pas pu être enregistrées : 44.bin n'est pas un fichier ordinaire.";
   }
   void unreadFileKeptAndTold() {
@@ -191,11 +206,13 @@ class TestLeavingFaults : public QObject {
     QCOMPARE(message.title, QStringLiteral("Enregistrement impossible"));
     QCOMPARE(message.parent, objectNameOf(screen));
     QVERIFY(message.parentShown);
-    QCOMPARE(message.prompt, line + QStringLiteral("\n\nVos fichiers n'ont pas été modifiés ; ils se trouvent dans le dossier ") +
-                                 QDir::toNativeSeparators(s.dir.path()) + u'.');
+    QCOMPARE(message.prompt,
+             line + QStringLiteral("\n\nVos fichiers n'ont pas été modifiés ; ils se trouvent dans le dossier ") +
+                 QDir::toNativeSeparators(s.dir.path()) + u'.');
     // The reader's other file was saved as ever.
     if (screen == u"reader" && file == u"2.bin")
-      QCOMPARE(readFile(s.file(QStringLiteral("8.bin"))), PreferencesFile::format(s.reader.fontControls().preferences()));
+      QCOMPARE(readFile(s.file(QStringLiteral("8.bin"))),
+               PreferencesFile::format(s.reader.fontControls().preferences()));
     if (screen == u"reader" && file == u"8.bin") {
       QCOMPARE(s.reader.marques(), std::vector<qint16>({0, 0, 0, 1, 1, 0, 4}));
       QCOMPARE(readFile(s.file(QStringLiteral("2.bin"))), MarksFile::overwrite(marks(3), s.reader.marques()));
@@ -214,19 +231,24 @@ class TestLeavingFaults : public QObject {
     const QString typeface = QStringLiteral("Votre choix de police n'a pas pu être enregistré : ");
     const QString own = QStringLiteral("Vos propres bêtises n'ont pas pu être enregistrées : ");
     const QString full = QStringLiteral("le disque est plein.");
-    QTest::newRow("reader, full disk") << "reader" << "full disk" << QStringList{typeface + full, marks + full};
-    QTest::newRow("selections, full disk") << "selections" << "full disk" << QStringList{typeface + full};
-    QTest::newRow("own texts, full disk") << "own texts" << "full disk" << QStringList{own + full};
+    QTest::newRow("reader, full disk") << "reader"
+                                       << "full disk" << QStringList{typeface + full, marks + full};
+    QTest::newRow("selections, full disk") << "selections"
+                                           << "full disk" << QStringList{typeface + full};
+    QTest::newRow("own texts, full disk") << "own texts"
+                                          << "full disk" << QStringList{own + full};
     QTest::newRow("reader, read-only folder")
-        << "reader" << "read-only folder"
+        << "reader"
+        << "read-only folder"
         << QStringList{typeface + QStringLiteral("le fichier 8.bin ou son dossier est protégé contre l'écriture."),
                        marks + QStringLiteral("le fichier 2.bin ou son dossier est protégé contre l'écriture.")};
     QTest::newRow("selections, read-only file")
-        << "selections" << "read-only file"
+        << "selections"
+        << "read-only file"
         << QStringList{typeface + QStringLiteral("le fichier 8.bin ou son dossier est protégé contre l'écriture.")};
     QTest::newRow("own texts, folder in its place")
-        << "own texts" << "folder in its place"
-        << QStringList{own + QStringLiteral("un dossier porte le nom du fichier 44.bin.")};
+        << "own texts"
+        << "folder in its place" << QStringList{own + QStringLiteral("un dossier porte le nom du fichier 44.bin.")};
   }
   void failedSavesTold() {
     QFETCH(QString, screen);
@@ -289,7 +311,9 @@ class TestLeavingFaults : public QObject {
     QCOMPARE(QDir(s.dir.path()).entryList(QDir::Files), files);
     // The message first, over the screen; then the leaving sequence as ever (which click
     // sound comes depends on how many came before).
-    const auto steps = [](QStringList journal) { return journal.replaceInStrings(QRegularExpression(QStringLiteral("\\d+\\.fmu")), QStringLiteral("n.fmu")); };
+    const auto steps = [](QStringList journal) {
+      return journal.replaceInStrings(QRegularExpression(QStringLiteral("\\d+\\.fmu")), QStringLiteral("n.fmu"));
+    };
     QCOMPARE(s.journal.first(), QStringLiteral("message ") + SaveReport::title());
     QCOMPARE(steps(s.journal.mid(1)), steps(saved));
   }

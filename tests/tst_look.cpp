@@ -19,7 +19,8 @@ class TestLook : public QObject {
     look::installFontSubstitutes();
     const QStringList installed = QFontDatabase::families();
     QString expected;
-    for (const QString& candidate : {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")}) {
+    for (const QString& candidate :
+         {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")}) {
       if (installed.contains(candidate)) {
         expected = candidate;
         break;

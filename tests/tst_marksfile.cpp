@@ -13,7 +13,11 @@ class TestMarksFile : public QObject {
   Q_OBJECT
 
  private slots:
-  void init() { QVERIFY(dir_.isValid()); path_ = dir_.filePath(QStringLiteral("2.bin")); QFile::remove(path_); }
+  void init() {
+    QVERIFY(dir_.isValid());
+    path_ = dir_.filePath(QStringLiteral("2.bin"));
+    QFile::remove(path_);
+  }
 
   // A module of 5 texts with text 3 marked, left on text 4, is the 14 bytes the other
   // readers of the file expect.
@@ -47,7 +51,8 @@ class TestMarksFile : public QObject {
     QTest::newRow("missing") << QByteArray() << false << QList<qint16>{0, 0, 0, 0, 0};
     QTest::newRow("empty") << QByteArray() << true << QList<qint16>{0, 0, 0, 0, 0};
     QTest::newRow("odd byte dropped") << QByteArray::fromHex("0000010002") << true << QList<qint16>{0, 1, 0, 0, 0};
-    QTest::newRow("values kept") << QByteArray::fromHex("00000200ffff01000200") << true << QList<qint16>{0, 2, -1, 1, 2};
+    QTest::newRow("values kept") << QByteArray::fromHex("00000200ffff01000200") << true
+                                 << QList<qint16>{0, 2, -1, 1, 2};
   }
   void shortAndMissingFiles() {
     QFETCH(QByteArray, bytes);

@@ -7,11 +7,11 @@
 // its own.
 
 #include "core/context.h"
-#include "screens/depart.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
+#include "screens/depart.h"
 #include "screens/fontcontrols.h"
 #include "screens/navigationbar.h"
 
@@ -71,7 +71,8 @@ struct Program : TestPlatform {
   QString state() {
     const bool settled =
         QTest::qWaitFor([this] { return !reader.navigationBar().busy() && !ajout.navigationBar().busy(); }, 2000);
-    return QStringList{QString::number(settled),opener.calls.join(u','),
+    return QStringList{QString::number(settled),
+                       opener.calls.join(u','),
                        audio.calls.join(u','),
                        pointer.calls.join(u','),
                        QString::number(context.routines.son_coupe),
@@ -113,15 +114,15 @@ class TestMouseButtons : public QObject {
         {"depart", "couper_son"},          // a check box
         {"affichage", "premier"},          // the navigation bar's pictures that only click
         {"affichage", "dernier"},
-        {"affichage", "atteindre"},        // a caption that acts
+        {"affichage", "atteindre"},  // a caption that acts
         {"affichage", "label_selection"},
-        {"affichage", "selection"},        // a check box
-        {"affichage", "fonte_plus"},       // the font controls, pictures and captions
+        {"affichage", "selection"},   // a check box
+        {"affichage", "fonte_plus"},  // the font controls, pictures and captions
         {"affichage", "label_fonte_moins"},
         {"affichage", "nom_fonte"},
         {"affichage", "bouton_aide"},
-        {"affichage", "retour"},           // a zone over a painted plate
-        {"ajout", "nouveau"},              // the own-texts screen's picture buttons
+        {"affichage", "retour"},  // a zone over a painted plate
+        {"ajout", "nouveau"},     // the own-texts screen's picture buttons
         {"ajout", "retour"},
     };
     for (const auto& [screen, control] : controls)

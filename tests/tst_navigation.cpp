@@ -2,8 +2,8 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/routines.h"
 #include "core/navigation.h"
+#include "core/routines.h"
 
 #include <QSet>
 #include <QTest>
@@ -69,8 +69,8 @@ Qt::MouseButton buttonNamed(QStringView name) {
 }
 
 int keyNamed(QStringView name) {
-  static const QHash<QString, int> keys{{"Enter", Qt::Key_Return}, {"End", Qt::Key_End},   {"Home", Qt::Key_Home},
-                                        {"Left", Qt::Key_Left},    {"Up", Qt::Key_Up},     {"Right", Qt::Key_Right},
+  static const QHash<QString, int> keys{{"Enter", Qt::Key_Return}, {"End", Qt::Key_End},      {"Home", Qt::Key_Home},
+                                        {"Left", Qt::Key_Left},    {"Up", Qt::Key_Up},        {"Right", Qt::Key_Right},
                                         {"Down", Qt::Key_Down},    {"PageUp", Qt::Key_PageUp}};
   return keys.value(name.toString(), Qt::Key_unknown);
 }
@@ -118,11 +118,10 @@ class TestNavigation : public QObject {
     QTest::addColumn<int>("silence");  // sans_bruitage afterwards
 
     // Actions are separated by ";", the events expected by ", ".
-    const auto row = [](const char* name, const char* policy, int count, int start, const char* actions,
-                        int position, const char* events, int silence = 0) {
+    const auto row = [](const char* name, const char* policy, int count, int start, const char* actions, int position,
+                        const char* events, int silence = 0) {
       const QString expected = QLatin1String(events);
-      QTest::newRow(name) << QString::fromLatin1(policy) << count << start
-                          << QString::fromUtf8(actions).split(u';')
+      QTest::newRow(name) << QString::fromLatin1(policy) << count << start << QString::fromUtf8(actions).split(u';')
                           << position << (expected.isEmpty() ? QStringList() : expected.split(QStringLiteral(", ")))
                           << silence;
     };
@@ -152,8 +151,8 @@ class TestNavigation : public QObject {
     row("reader Right on 15 is silent", "reader", 30, 15, "key:Right", 16, "press suivant, display 16");
     row("Left on 1 then suivant is silent", "reader", 30, 1, "key:Left;down:suivant:left", 2,
         "press suivant, display 2");
-    row("Left on 1 silences the selections screen too", "selections", 30, 1, "key:Left;click:dernier;click:premier",
-        1, "press dernier, display 30, press premier, click, display 1");
+    row("Left on 1 silences the selections screen too", "selections", 30, 1, "key:Left;click:dernier;click:premier", 1,
+        "press dernier, display 30, press premier, click, display 1");
     row("Home on 1, End on N", "reader", 30, 1, "key:Home;click:dernier;key:End", 30,
         "press dernier, click, display 30");
     row("other keys do nothing", "reader", 30, 15, "key:PageUp", 15, "");
@@ -225,15 +224,12 @@ class TestNavigation : public QObject {
     const auto row = [](const char* name, const char* policy, int start, const char* actions, int position,
                         const char* events) {
       const QString expected = QLatin1String(events);
-      QTest::newRow(name) << QString::fromLatin1(policy) << start << QString::fromUtf8(actions).split(u';')
-                          << position
+      QTest::newRow(name) << QString::fromLatin1(policy) << start << QString::fromUtf8(actions).split(u';') << position
                           << (expected.isEmpty() ? QStringList() : expected.split(QStringLiteral(", ")));
     };
-    row("two quick presses on suivant move two texts", "reader", 3,
-        "down:suivant:left;wait:10;down:suivant:left", 5,
+    row("two quick presses on suivant move two texts", "reader", 3, "down:suivant:left;wait:10;down:suivant:left", 5,
         "press suivant, press suivant, click, display 4, click, display 5");
-    row("the second press on suivant finds N reached", "reader", 29,
-        "down:suivant:left;wait:10;down:suivant:left", 30,
+    row("the second press on suivant finds N reached", "reader", 29, "down:suivant:left;wait:10;down:suivant:left", 30,
         "press suivant, press suivant, click, display 30, click");
     row("End during next", "reader", 29, "down:suivant:left;wait:10;key:End", 30,
         "press suivant, press dernier, click, display 30, click");
@@ -245,8 +241,8 @@ class TestNavigation : public QObject {
         "press precedent, press precedent, click, display 5, click");
     row("own texts: next during next at N-1", "own", 29, "down:suivant:left;wait:10;key:Right", 30,
         "press suivant, press suivant, click, display 30");
-    row("a press during the flash moves first, the go-to after", "reader", 15,
-        "goto:7;wait:50;down:suivant:left", 7, "flash, press suivant, click, display 16, display 7, click");
+    row("a press during the flash moves first, the go-to after", "reader", 15, "goto:7;wait:50;down:suivant:left", 7,
+        "flash, press suivant, click, display 16, display 7, click");
     row("the same go-to twice shows its text once", "selections", 15, "goto:7;wait:50;goto:7", 7,
         "click, flash, click, flash, display 7");
     row("a go-to past a deletion is dropped", "own", 15, "goto:30;wait:50;count:20", 15, "click, flash");

@@ -23,7 +23,10 @@ class TestOwnTextsFile : public QObject {
     QTest::newRow("spaces kept") << QByteArray("  un  \r\n") << QStringList{"  un  "};
     QTest::newRow("lone line feeds") << QByteArray("un\ndeux\n") << QStringList{"un", "deux"};
     QTest::newRow("lone carriage return") << QByteArray("un\rdeux") << QStringList{"un", "deux"};
-    QTest::newRow("windows-1252") << QByteArray("b\xeatise \x9c" "uf \x80\r\n") << QStringList{"bêtise œuf €"};
+    QTest::newRow("windows-1252") << QByteArray(
+                                         "b\xeatise \x9c"
+                                         "uf \x80\r\n")
+                                  << QStringList{"bêtise œuf €"};
     QTest::newRow("empty file") << QByteArray() << QStringList{};
   }
   void parse() {

@@ -27,14 +27,21 @@ class TestOwnTextsModel : public QObject {
   void keptText_data() {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<QString>("kept");
-    QTest::newRow("two lines") << "Première ligne\nseconde ligne" << "Première ligne seconde ligne";
-    QTest::newRow("CR LF") << "un\r\ndeux" << "un deux";
-    QTest::newRow("lone CR keeps the next character") << "un\rdeux" << "un deux";
-    QTest::newRow("CR at the end") << "un\r" << "un";
+    QTest::newRow("two lines") << "Première ligne\nseconde ligne"
+                               << "Première ligne seconde ligne";
+    QTest::newRow("CR LF") << "un\r\ndeux"
+                           << "un deux";
+    QTest::newRow("lone CR keeps the next character") << "un\rdeux"
+                                                      << "un deux";
+    QTest::newRow("CR at the end") << "un\r"
+                                   << "un";
     QTest::newRow("paragraph separator") << QStringLiteral("un\u2029deux") << "un deux";
-    QTest::newRow("spaces trimmed, inner runs kept") << "  un  deux  " << "un  deux";
-    QTest::newRow("tabs stay") << "\tun\t" << "\tun\t";
-    QTest::newRow("only spaces and breaks") << "  \n \r\n  " << "";
+    QTest::newRow("spaces trimmed, inner runs kept") << "  un  deux  "
+                                                     << "un  deux";
+    QTest::newRow("tabs stay") << "\tun\t"
+                               << "\tun\t";
+    QTest::newRow("only spaces and breaks") << "  \n \r\n  "
+                                            << "";
     QTest::newRow("typographic apostrophe kept") << QStringLiteral("l\u2019oie") << QStringLiteral("l\u2019oie");
     QTest::newRow("narrow no-break space") << QStringLiteral("Quoi\u202F?") << "Quoi ?";
     QTest::newRow("letter with foreign accent") << QStringLiteral("\u0101\u010D") << "ac";

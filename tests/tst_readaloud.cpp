@@ -10,9 +10,12 @@ namespace {
 
 // The reading screen `screen` opened in a fresh program: "reader", "selections" or "own".
 bool open(WholeProgram& p, const QString& screen) {
-  if (screen == u"reader") p.openReader(2);
-  else if (screen == u"selections") p.openSelections();
-  else p.depart.open(9);
+  if (screen == u"reader")
+    p.openReader(2);
+  else if (screen == u"selections")
+    p.openSelections();
+  else
+    p.depart.open(9);
   return p.settle();
 }
 
@@ -67,9 +70,15 @@ class TestReadAloud : public QObject {
     QTest::addColumn<QString>("screen");
     QTest::addColumn<QString>("first");
     QTest::addColumn<QString>("second");
-    QTest::newRow("reader") << "reader" << "Texte 1 du module 2" << "Texte 2 du module 2";
-    QTest::newRow("selections") << "selections" << "Sélection 1" << "Sélection 2";
-    QTest::newRow("own texts") << "own" << "Mon texte 1" << "Mon texte 2";
+    QTest::newRow("reader") << "reader"
+                            << "Texte 1 du module 2"
+                            << "Texte 2 du module 2";
+    QTest::newRow("selections") << "selections"
+                                << "Sélection 1"
+                                << "Sélection 2";
+    QTest::newRow("own texts") << "own"
+                               << "Mon texte 1"
+                               << "Mon texte 2";
   }
   void onTheScreens() {
     QFETCH(QString, screen);

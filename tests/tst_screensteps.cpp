@@ -3,13 +3,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "app/qtplatform.h"
-#include "core/routines.h"
-#include "ui/screensteps.h"
-#include "core/soundplayer.h"
 #include "app/x11pointer.h"
 #include "collection/datafolder.h"
+#include "core/routines.h"
+#include "core/soundplayer.h"
 #include "doubles.h"
 #include "ui/clicklabel.h"
+#include "ui/screensteps.h"
 
 #include <QEvent>
 #include <QSignalSpy>
@@ -95,8 +95,7 @@ class TestScreenSteps : public QObject {
     QTest::addColumn<QSize>("client");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<QStringList>("calls");
-    QTest::newRow("800x600 at 112,84") << QSize(800, 600) << QPoint(112, 84)
-                                       << QStringList{"move 512,384", "confine"};
+    QTest::newRow("800x600 at 112,84") << QSize(800, 600) << QPoint(112, 84) << QStringList{"move 512,384", "confine"};
     QTest::newRow("614x399 at 205,184") << QSize(614, 399) << QPoint(205, 184)
                                         << QStringList{"move 512,384", "confine"};
     QTest::newRow("614x399 at 0,0") << QSize(614, 399) << QPoint(0, 0) << QStringList{"move 307,200", "confine"};
@@ -124,8 +123,8 @@ class TestScreenSteps : public QObject {
     const QStringList click{"release", "hide", "move 400,400", "close", "open 1.fmu", "play 1.fmu"};
     QTest::newRow("800x600") << QSize(800, 600) << false << click;
     QTest::newRow("614x399") << QSize(614, 399) << false << click;
-    QTest::newRow("614x399 during a sound") << QSize(614, 399) << true
-                                            << QStringList{"release", "hide", "move 400,400"};
+    QTest::newRow("614x399 during a sound")
+        << QSize(614, 399) << true << QStringList{"release", "hide", "move 400,400"};
   }
   void exit() {
     QFETCH(QSize, client);

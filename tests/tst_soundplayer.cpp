@@ -2,9 +2,9 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
+#include "collection/datafolder.h"
 #include "core/routines.h"
 #include "core/soundplayer.h"
-#include "collection/datafolder.h"
 #include "doubles.h"
 
 #include <QTest>
@@ -139,7 +139,8 @@ class TestSoundPlayer : public QObject {
     QTest::addColumn<double>("draw");
     QTest::addColumn<bool>("starts");
     for (int d = 0; d < 10; ++d)
-      QTest::newRow(qPrintable(QStringLiteral("at end, draw %1").arg(d))) << false << (d + 0.5) / 10 << (d == 3 || d == 7);
+      QTest::newRow(qPrintable(QStringLiteral("at end, draw %1").arg(d)))
+          << false << (d + 0.5) / 10 << (d == 3 || d == 7);
     QTest::newRow("playing, draw 3") << true << 0.35 << false;
     QTest::newRow("playing, draw 7") << true << 0.75 << false;
   }

@@ -39,9 +39,9 @@ class TestStartMenu : public QObject {
     QTest::newRow("second background move does nothing")
         << QStringList{"bg", "3", "bg", "bg"}
         << QStringList{"hide", "stop", "head 0:1", "comment 3", "start", "hide", "stop", "head 3:1"};
-    QTest::newRow("next visit")
-        << QStringList{"bg", "3", "bg", "8"}
-        << QStringList{"hide", "stop", "head 0:1", "comment 3", "start", "hide", "stop", "head 3:1", "comment 8", "start"};
+    QTest::newRow("next visit") << QStringList{"bg", "3", "bg", "8"}
+                                << QStringList{"hide", "stop", "head 0:1", "comment 3", "start",
+                                               "hide", "stop", "head 3:1", "comment 8", "start"};
   }
   void pointerEvents() {
     QFETCH(QStringList, events);
@@ -49,8 +49,10 @@ class TestStartMenu : public QObject {
     RecordingView view;
     StartMenu menu(view);
     for (const QString& e : events) {
-      if (e == QLatin1String("bg")) menu.rest();
-      else menu.hover(e.toInt());
+      if (e == QLatin1String("bg"))
+        menu.rest();
+      else
+        menu.hover(e.toInt());
     }
     QCOMPARE(view.log, log);
   }

@@ -55,8 +55,9 @@ class TestStartup : public QObject {
       return;
     }
     QCOMPARE(f.dialogs.messages.size(), 1);
-    QCOMPARE(f.dialogs.messages[0].title, QStringLiteral("Votre résolution d'écran (%1 X %2) est trop basse")
-                                              .arg(display.width()).arg(display.height()));
+    QCOMPARE(
+        f.dialogs.messages[0].title,
+        QStringLiteral("Votre résolution d'écran (%1 X %2) est trop basse").arg(display.width()).arg(display.height()));
     QCOMPARE(f.dialogs.messages[0].prompt,
              QStringLiteral("Merci de configurer votre écran à une résolution MINIMUM de 800 X 600 pour "
                             "profiter pleinement du Devov Farfelume."));

@@ -3,9 +3,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 
 #include "collection/catalogue.h"
-#include "delivered.h"
 #include "collection/collection.h"
 #include "collection/textblob.h"
+#include "delivered.h"
 
 #include <QFile>
 #include <QJsonArray>
@@ -38,7 +38,8 @@ const std::array<ModuleRule, 7>& rules() {
        QStringLiteral("Mais, Mademoiselle, l'Université aussi a ses règles !"), false},
       {236, QStringLiteral("Le pendu est mort noyé."),
        QStringLiteral("S'est porté volontaire alors qu'il n'avait pas été désigné."), false},
-      {188, QStringLiteral("Mon foie a mal au ventre."), QStringLiteral("J'ai toujours été hémophile de la fesse."), false},
+      {188, QStringLiteral("Mon foie a mal au ventre."), QStringLiteral("J'ai toujours été hémophile de la fesse."),
+       false},
       {405, QStringLiteral("Me voici avec ma plume."),
        QStringLiteral("Le tiers provisionnel n'est pas une suggestion de payer, mais un commandement."), true},
       {159, QStringLiteral("Les pieds de Damoclès."),
@@ -68,7 +69,8 @@ class TestTexts : public QObject {
   void filesMatchTheLoadedCollection() {
     const Collection collection = loadedCollection();
     for (int m = 0; m < catalogue::kModuleCount; ++m) {
-      const QString path = qEnvironmentVariable("FARFELUME_SOURCE_DIR") + QStringLiteral("/collection/texts/%1.json").arg(m);
+      const QString path =
+          qEnvironmentVariable("FARFELUME_SOURCE_DIR") + QStringLiteral("/collection/texts/%1.json").arg(m);
       QFile file(path);
       QVERIFY2(file.open(QIODevice::ReadOnly), qPrintable(path));
       const QByteArray bytes = file.readAll();
@@ -91,7 +93,10 @@ class TestTexts : public QObject {
     int builtInLists = 0;
     for (int m = 0; m < catalogue::kModuleCount; ++m) {
       QVERIFY2(collection.count(m) == delivered::textCount(m),
-               qPrintable(QStringLiteral("module %1 holds %2 texts, not %3").arg(m).arg(collection.count(m)).arg(delivered::textCount(m))));
+               qPrintable(QStringLiteral("module %1 holds %2 texts, not %3")
+                              .arg(m)
+                              .arg(collection.count(m))
+                              .arg(delivered::textCount(m))));
       if (m != catalogue::kAdministrationModule) builtInLists += collection.count(m);
     }
     QCOMPARE(builtInLists, 1228);
@@ -112,18 +117,26 @@ class TestTexts : public QObject {
       for (int k = 1; k <= collection.count(m); ++k) {
         const QString& t = collection.text(m, k - 1);
         for (QChar c : t) {
-          QVERIFY2(kAllowed.contains(c), qPrintable(where(m, k) + QStringLiteral("character U+%1 is not allowed").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
+          QVERIFY2(
+              kAllowed.contains(c),
+              qPrintable(where(m, k) +
+                         QStringLiteral("character U+%1 is not allowed").arg(c.unicode(), 4, 16, QLatin1Char('0'))));
           used.insert(c);
         }
-        QVERIFY2(t.size() >= 18 && t.size() <= 405, qPrintable(where(m, k) + QStringLiteral("length %1 outside 18..405").arg(t.size())));
-        QVERIFY2(t.size() <= rules()[std::size_t(m)].longest, qPrintable(where(m, k) + QStringLiteral("longer than the module's longest")));
+        QVERIFY2(t.size() >= 18 && t.size() <= 405,
+                 qPrintable(where(m, k) + QStringLiteral("length %1 outside 18..405").arg(t.size())));
+        QVERIFY2(t.size() <= rules()[std::size_t(m)].longest,
+                 qPrintable(where(m, k) + QStringLiteral("longer than the module's longest")));
         QVERIFY2(!t.startsWith(u' '), qPrintable(where(m, k) + QStringLiteral("starts with a space")));
-        QVERIFY2(!t.endsWith(QStringLiteral("   ")), qPrintable(where(m, k) + QStringLiteral("ends with more than two spaces")));
+        QVERIFY2(!t.endsWith(QStringLiteral("   ")),
+                 qPrintable(where(m, k) + QStringLiteral("ends with more than two spaces")));
         if (t.endsWith(u' ')) ++endingInSpaces;
       }
     }
-    QVERIFY2(endingInSpaces >= 2 && endingInSpaces <= 6, qPrintable(QStringLiteral("%1 texts end in spaces").arg(endingInSpaces)));
-    for (QChar c : kAllowed) QVERIFY2(used.contains(c), qPrintable(QStringLiteral("character '%1' is never used").arg(c)));
+    QVERIFY2(endingInSpaces >= 2 && endingInSpaces <= 6,
+             qPrintable(QStringLiteral("%1 texts end in spaces").arg(endingInSpaces)));
+    for (QChar c : kAllowed)
+      QVERIFY2(used.contains(c), qPrintable(QStringLiteral("character '%1' is never used").arg(c)));
   }
 
   // Samples in place, the first sample the shortest text, the longest of its exact length.
@@ -134,15 +147,20 @@ class TestTexts : public QObject {
       const QStringList& texts = collection.texts(m);
       QVERIFY2(texts.contains(rule.shortest), qPrintable(QStringLiteral("module %1: first sample missing").arg(m)));
       QVERIFY2(texts.contains(rule.other), qPrintable(QStringLiteral("module %1: second sample missing").arg(m)));
-      if (rule.otherIsFirst) QVERIFY2(texts.first() == rule.other, qPrintable(QStringLiteral("module %1: text 1 is not the second sample").arg(m)));
+      if (rule.otherIsFirst)
+        QVERIFY2(texts.first() == rule.other,
+                 qPrintable(QStringLiteral("module %1: text 1 is not the second sample").arg(m)));
       int longest = 0;
       for (int k = 1; k <= texts.size(); ++k) {
         const QString& t = texts[k - 1];
         longest = std::max<int>(longest, t.size());
         if (t != rule.shortest)
-          QVERIFY2(t.size() > rule.shortest.size(), qPrintable(where(m, k) + QStringLiteral("not longer than the shortest sample")));
+          QVERIFY2(t.size() > rule.shortest.size(),
+                   qPrintable(where(m, k) + QStringLiteral("not longer than the shortest sample")));
       }
-      QVERIFY2(longest == rule.longest, qPrintable(QStringLiteral("module %1: longest text is %2, not %3").arg(m).arg(longest).arg(rule.longest)));
+      QVERIFY2(
+          longest == rule.longest,
+          qPrintable(QStringLiteral("module %1: longest text is %2, not %3").arg(m).arg(longest).arg(rule.longest)));
     }
   }
 
@@ -215,7 +233,8 @@ class TestTexts : public QObject {
     };
     const auto prepare = [&dir](const QStringList& inputs, QString* errors = nullptr) {
       QProcess tool;
-      tool.start(QStringLiteral(FARFELUME_TEST_PREPARE), QStringList{QStringLiteral("texts"), dir.filePath(QStringLiteral("texts.bin"))} + inputs);
+      tool.start(QStringLiteral(FARFELUME_TEST_PREPARE),
+                 QStringList{QStringLiteral("texts"), dir.filePath(QStringLiteral("texts.bin"))} + inputs);
       const bool ok = tool.waitForFinished(30000) && tool.exitStatus() == QProcess::NormalExit && tool.exitCode() == 0;
       if (errors) *errors = QString::fromLocal8Bit(tool.readAllStandardError());
       return ok;
@@ -228,10 +247,12 @@ class TestTexts : public QObject {
     QVERIFY(made.open(QIODevice::ReadOnly));
     const QByteArray block = made.readAll();
     QCOMPARE(textblob::listCount(block), 2);
-    QCOMPARE(textblob::list(block, 0), QStringList({QStringLiteral("\"Oui\", dit-il à l'élève\U0001F600."), QString()}));
+    QCOMPARE(textblob::list(block, 0),
+             QStringList({QStringLiteral("\"Oui\", dit-il à l'élève\U0001F600."), QString()}));
     QVERIFY(textblob::list(block, 1).isEmpty());
 
-    for (const QByteArray& wrong : {QByteArray("[\"pas fini\""), QByteArray("{\"a\": \"b\"}"), QByteArray("[\"un\", 2]")}) {
+    for (const QByteArray& wrong :
+         {QByteArray("[\"pas fini\""), QByteArray("{\"a\": \"b\"}"), QByteArray("[\"un\", 2]")}) {
       const QString bad = file(QStringLiteral("2.json"), wrong);
       QString errors;
       QVERIFY2(!prepare({first, bad}, &errors), wrong.constData());

@@ -2,10 +2,10 @@
 //
 // SPDX-License-Identifier: GPL-3.0-or-later
 
-#include "core/routines.h"
-#include "core/soundplayer.h"
 #include "app/waveaudio.h"
 #include "collection/datafolder.h"
+#include "core/routines.h"
+#include "core/soundplayer.h"
 #include "doubles.h"
 
 #include <QApplication>
@@ -51,8 +51,8 @@ QByteArray toneFile(int ms, int rate, int channels, int bits) {
     return QByteArray(b, 2);
   };
   const QByteArray format = u16(1) + u16(static_cast<quint16>(channels)) + u32(static_cast<quint32>(rate)) +
-                            u32(static_cast<quint32>(rate * bytesPerFrame)) +
-                            u16(static_cast<quint16>(bytesPerFrame)) + u16(static_cast<quint16>(bits));
+                            u32(static_cast<quint32>(rate * bytesPerFrame)) + u16(static_cast<quint16>(bytesPerFrame)) +
+                            u16(static_cast<quint16>(bits));
   return "RIFF" + u32(static_cast<quint32>(36 + pcm.size())) + "WAVE" + "fmt " + u32(16) + format + "data" +
          u32(static_cast<quint32>(pcm.size())) + pcm;
 }
@@ -187,7 +187,9 @@ class TestWaveAudio : public QObject {
     QString libraryPath = soundLibrary();
     if (library == QLatin1String("missing")) libraryPath = dir.filePath(QStringLiteral("farfelume_sound.so"));
     if (library == QLatin1String("not a library"))
-      libraryPath = write(dir, QStringLiteral("farfelume_sound.so"), QByteArray("\x7f" "ELF but nothing more"));
+      libraryPath = write(dir, QStringLiteral("farfelume_sound.so"),
+                          QByteArray("\x7f"
+                                     "ELF but nothing more"));
     if (library == QLatin1String("another plugin"))
       libraryPath = QLibraryInfo::path(QLibraryInfo::PluginsPath) + QStringLiteral("/platforms/libqoffscreen.so");
     WaveAudio audio(libraryPath);

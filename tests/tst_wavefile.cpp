@@ -24,20 +24,88 @@ QByteArray chunk(const char* id, const QByteArray& body) {
 QByteArray riff(const QByteArray& chunks) { return "RIFF" + hex("00000000") + "WAVE" + chunks; }
 
 // "fmt " bodies: tag, channels, rate, bytes per second, block size, bits.
-const QByteArray kMono16At22050 = hex("0100" "0100" "22560000" "44ac0000" "0200" "1000");
-const QByteArray kStereo8At11025 = hex("0100" "0200" "112b0000" "22560000" "0200" "0800");
-const QByteArray kFloat32 = hex("0300" "0100" "44ac0000" "10b10200" "0400" "2000");
-const QByteArray kMp3 = hex("5500" "0100" "44ac0000" "803e0000" "0100" "0000");
-const QByteArray kPcm24 = hex("0100" "0100" "44ac0000" "cc090200" "0300" "1800");
-const QByteArray kBadBlock = hex("0100" "0200" "22560000" "44ac0000" "0200" "1000");
-const QByteArray kNoChannels = hex("0100" "0000" "22560000" "44ac0000" "0000" "1000");
+const QByteArray kMono16At22050 =
+    hex("0100"
+        "0100"
+        "22560000"
+        "44ac0000"
+        "0200"
+        "1000");
+const QByteArray kStereo8At11025 =
+    hex("0100"
+        "0200"
+        "112b0000"
+        "22560000"
+        "0200"
+        "0800");
+const QByteArray kFloat32 =
+    hex("0300"
+        "0100"
+        "44ac0000"
+        "10b10200"
+        "0400"
+        "2000");
+const QByteArray kMp3 =
+    hex("5500"
+        "0100"
+        "44ac0000"
+        "803e0000"
+        "0100"
+        "0000");
+const QByteArray kPcm24 =
+    hex("0100"
+        "0100"
+        "44ac0000"
+        "cc090200"
+        "0300"
+        "1800");
+const QByteArray kBadBlock =
+    hex("0100"
+        "0200"
+        "22560000"
+        "44ac0000"
+        "0200"
+        "1000");
+const QByteArray kNoChannels =
+    hex("0100"
+        "0000"
+        "22560000"
+        "44ac0000"
+        "0000"
+        "1000");
 // WAVE_FORMAT_EXTENSIBLE, 16 bits, mono; the sub-format GUID starts with the real tag.
-const QByteArray kExtensiblePcm = hex("feff" "0100" "22560000" "44ac0000" "0200" "1000" "1600" "1000" "04000000"
-                                      "01000000" "00001000" "800000aa00389b71");
-const QByteArray kExtensibleFloat = hex("feff" "0100" "22560000" "88580100" "0400" "2000" "1600" "2000" "04000000"
-                                        "03000000" "00001000" "800000aa00389b71");
+const QByteArray kExtensiblePcm =
+    hex("feff"
+        "0100"
+        "22560000"
+        "44ac0000"
+        "0200"
+        "1000"
+        "1600"
+        "1000"
+        "04000000"
+        "01000000"
+        "00001000"
+        "800000aa00389b71");
+const QByteArray kExtensibleFloat =
+    hex("feff"
+        "0100"
+        "22560000"
+        "88580100"
+        "0400"
+        "2000"
+        "1600"
+        "2000"
+        "04000000"
+        "03000000"
+        "00001000"
+        "800000aa00389b71");
 // Four 16-bit mono frames.
-const QByteArray kFourFrames = hex("0100" "ff7f" "0080" "0000");
+const QByteArray kFourFrames =
+    hex("0100"
+        "ff7f"
+        "0080"
+        "0000");
 
 }  // namespace
 
@@ -54,23 +122,25 @@ class TestWaveFile : public QObject {
     QTest::addColumn<int>("bits");
     QTest::addColumn<QByteArray>("pcm");
 
-    QTest::newRow("plain") << riff(chunk("fmt ", kMono16At22050) + chunk("data", kFourFrames)) << 1 << 22050
-                           << 16 << kFourFrames;
+    QTest::newRow("plain") << riff(chunk("fmt ", kMono16At22050) + chunk("data", kFourFrames)) << 1 << 22050 << 16
+                           << kFourFrames;
     QTest::newRow("extra chunks before data")
         << riff(chunk("LIST", "INFOISFT" + hex("04000000") + "abc\0") + chunk("fmt ", kMono16At22050) +
                 chunk("fact", hex("04000000")) + chunk("data", kFourFrames))
         << 1 << 22050 << 16 << kFourFrames;
     QTest::newRow("odd chunk and its pad byte")
-        << riff(chunk("fmt ", kMono16At22050) + chunk("junk", "abc") + chunk("data", kFourFrames)) << 1 << 22050
-        << 16 << kFourFrames;
-    QTest::newRow("data before fmt") << riff(chunk("data", kFourFrames) + chunk("fmt ", kMono16At22050)) << 1
-                                     << 22050 << 16 << kFourFrames;
-    QTest::newRow("8-bit stereo") << riff(chunk("fmt ", kStereo8At11025) + chunk("data", hex("80807f81")))
-                                  << 2 << 11025 << 8 << hex("80807f81");
-    QTest::newRow("extensible PCM") << riff(chunk("fmt ", kExtensiblePcm) + chunk("data", kFourFrames)) << 1
-                                    << 22050 << 16 << kFourFrames;
+        << riff(chunk("fmt ", kMono16At22050) + chunk("junk", "abc") + chunk("data", kFourFrames)) << 1 << 22050 << 16
+        << kFourFrames;
+    QTest::newRow("data before fmt") << riff(chunk("data", kFourFrames) + chunk("fmt ", kMono16At22050)) << 1 << 22050
+                                     << 16 << kFourFrames;
+    QTest::newRow("8-bit stereo") << riff(chunk("fmt ", kStereo8At11025) + chunk("data", hex("80807f81"))) << 2 << 11025
+                                  << 8 << hex("80807f81");
+    QTest::newRow("extensible PCM") << riff(chunk("fmt ", kExtensiblePcm) + chunk("data", kFourFrames)) << 1 << 22050
+                                    << 16 << kFourFrames;
     // A file cut in its samples keeps what is there; a half frame is dropped.
-    QTest::newRow("truncated data") << riff(chunk("fmt ", kMono16At22050)) + "data" + hex("64000000" "0100ff7f00")
+    QTest::newRow("truncated data") << riff(chunk("fmt ", kMono16At22050)) + "data" +
+                                           hex("64000000"
+                                               "0100ff7f00")
                                     << 1 << 22050 << 16 << hex("0100ff7f");
     QTest::newRow("empty data") << riff(chunk("fmt ", kMono16At22050) + chunk("data", {})) << 1 << 22050 << 16
                                 << QByteArray();

@@ -13,10 +13,9 @@
 #include <QToolTip>
 #include <QWidget>
 
-#include <xcb/xcb.h>
-
 #include <cstdlib>
 #include <memory>
+#include <xcb/xcb.h>
 
 // Runs against a private X server (Xvfb) started for this test, so the confinement is the
 // X server's own and not a recording.
@@ -31,9 +30,9 @@ bool startXServer() {
   if (xvfb.isEmpty()) return false;
   xServer = new QProcess;
   // With -displayfd the server picks a free display itself and writes its number to stdout.
-  xServer->start(xvfb, {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"),
-                        QStringLiteral("0"), QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"),
-                        QStringLiteral("tcp")});
+  xServer->start(xvfb,
+                 {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                  QStringLiteral("1024x768x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
   QByteArray number;
   while (!number.endsWith('\n') && xServer->waitForReadyRead(10000)) number += xServer->readAllStandardOutput();
   if (number.trimmed().isEmpty()) return false;
@@ -122,9 +121,9 @@ class TestX11Pointer : public QObject {
 
     for (const QPoint outside : {QPoint(0, 0), QPoint(1023, 767), QPoint(100, 300), QPoint(700, 200)}) {
       warpTo(other_, outside);
-      QVERIFY2(client.contains(pointerAt(other_)), qPrintable(QStringLiteral("pointer left for %1,%2")
-                                                                  .arg(pointerAt(other_).x())
-                                                                  .arg(pointerAt(other_).y())));
+      QVERIFY2(
+          client.contains(pointerAt(other_)),
+          qPrintable(QStringLiteral("pointer left for %1,%2").arg(pointerAt(other_).x()).arg(pointerAt(other_).y())));
     }
 
     pointer->release();
@@ -162,10 +161,11 @@ class TestX11Pointer : public QObject {
     screen.show();
     QVERIFY(QTest::qWaitForWindowExposed(&screen));
     const xcb_window_t root = xcb_setup_roots_iterator(xcb_get_setup(other_)).data->root;
-    xcb_grab_pointer_reply_t* grab = xcb_grab_pointer_reply(
-        other_, xcb_grab_pointer(other_, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE, XCB_NONE,
-                                 XCB_CURRENT_TIME),
-        nullptr);
+    xcb_grab_pointer_reply_t* grab =
+        xcb_grab_pointer_reply(other_,
+                               xcb_grab_pointer(other_, 0, root, 0, XCB_GRAB_MODE_ASYNC, XCB_GRAB_MODE_ASYNC, XCB_NONE,
+                                                XCB_NONE, XCB_CURRENT_TIME),
+                               nullptr);
     QVERIFY(grab && grab->status == XCB_GRAB_STATUS_SUCCESS);
     std::free(grab);
 

@@ -4,13 +4,13 @@
 
 #pragma once
 
-#include "core/context.h"
-#include "screens/depart.h"
 #include "app/screenset.h"
+#include "core/context.h"
 #include "doubles.h"
 #include "screens/affichage.h"
 #include "screens/aide.h"
 #include "screens/ajout.h"
+#include "screens/depart.h"
 #include "screens/navigationbar.h"
 #include "screens/selections.h"
 
@@ -33,7 +33,8 @@ struct WholeProgram : TestPlatform {
   static std::array<QStringList, 7> modules() {
     std::array<QStringList, 7> lists;
     for (int m = 0; m < 7; ++m)
-      for (int k = 1; k <= kTexts; ++k) lists[std::size_t(m)].append(QStringLiteral("Texte %1 du module %2").arg(k).arg(m));
+      for (int k = 1; k <= kTexts; ++k)
+        lists[std::size_t(m)].append(QStringLiteral("Texte %1 du module %2").arg(k).arg(m));
     return lists;
   }
 
@@ -58,7 +59,8 @@ struct WholeProgram : TestPlatform {
   // screen.
   QWidget* front() {
     if (screens.aide().isVisible()) return &screens.aide();
-    for (QWidget* panel : std::initializer_list<QWidget*>{&screens.affichage(), &screens.selections(), &screens.ajout()})
+    for (QWidget* panel :
+         std::initializer_list<QWidget*>{&screens.affichage(), &screens.selections(), &screens.ajout()})
       if (panel->isVisible()) return panel;
     return &depart;
   }
@@ -68,8 +70,8 @@ struct WholeProgram : TestPlatform {
     return QTest::qWaitFor(
         [this] {
           QWidget* top = front();
-          const bool busy = screens.affichage().navigationBar().busy() ||
-                            screens.selections().navigationBar().busy() || screens.ajout().navigationBar().busy();
+          const bool busy = screens.affichage().navigationBar().busy() || screens.selections().navigationBar().busy() ||
+                            screens.ajout().navigationBar().busy();
           return !busy && (top == &depart ? !depart.isVisible() || QApplication::activeWindow() == top
                                           : QApplication::activeWindow() == top);
         },
@@ -118,7 +120,8 @@ struct WholeProgram : TestPlatform {
       if (auto* box = top->findChild<QPlainTextEdit*>(QStringLiteral("texte_farfelume")))
         lines << box->toPlainText() + (box->isReadOnly() ? QString() : QStringLiteral(" (editable)"));
       if (auto* font = top->findChild<QLabel*>(QStringLiteral("nom_fonte"))) lines << font->text();
-      if (auto* mark = top->findChild<QCheckBox*>(QStringLiteral("selection"))) lines << QString::number(mark->isChecked());
+      if (auto* mark = top->findChild<QCheckBox*>(QStringLiteral("selection")))
+        lines << QString::number(mark->isChecked());
       if (QWidget* focus = top->focusWidget()) lines << QStringLiteral("focus: ") + focus->objectName();
     }
     for (const RecordingDialogs::Message& m : dialogs.messages) lines << QStringLiteral("message: ") + m.title;

@@ -28,10 +28,14 @@ QString menuName(int entry) {
 QString menuDescription(int entry) {
   const QString key = QStringLiteral(" (touche %1)").arg(entry);
   switch (entry) {
-    case 7: return QStringLiteral("Relire ensemble les bêtises marquées dans tous les modules") + key;
-    case 8: return QStringLiteral("Chercher un mot ou une phrase dans tous les modules") + key;
-    case 9: return QStringLiteral("Lire, écrire et effacer ses propres bêtises") + key;
-    default: return QStringLiteral("Lire les bêtises de ce module, une à une") + key;
+    case 7:
+      return QStringLiteral("Relire ensemble les bêtises marquées dans tous les modules") + key;
+    case 8:
+      return QStringLiteral("Chercher un mot ou une phrase dans tous les modules") + key;
+    case 9:
+      return QStringLiteral("Lire, écrire et effacer ses propres bêtises") + key;
+    default:
+      return QStringLiteral("Lire les bêtises de ce module, une à une") + key;
   }
 }
 
@@ -56,10 +60,14 @@ struct Row {
 
 // The screens themselves, then their controls; an empty name or description is none.
 constexpr Row kRows[]{
-    {u"depart", u"Le Devov Farfelume", u"Écran de départ : menu des modules, bêtise du jour et sons", Kind::Picture, Then::ScreenKeys},
-    {u"affichage", u"Lecture d'un module", u"Les bêtises d'un module, une à une", Kind::Picture, Then::ScreenThenNumberKeys},
-    {u"selections", u"Sélection", u"Les bêtises marquées ou trouvées, une à une", Kind::Picture, Then::ScreenThenNumberKeys},
-    {u"ajout", u"Mes Propres Bêtises", u"Vos propres bêtises : les lire, en écrire, en effacer", Kind::Picture, Then::ScreenThenNumberKeys},
+    {u"depart", u"Le Devov Farfelume", u"Écran de départ : menu des modules, bêtise du jour et sons", Kind::Picture,
+     Then::ScreenKeys},
+    {u"affichage", u"Lecture d'un module", u"Les bêtises d'un module, une à une", Kind::Picture,
+     Then::ScreenThenNumberKeys},
+    {u"selections", u"Sélection", u"Les bêtises marquées ou trouvées, une à une", Kind::Picture,
+     Then::ScreenThenNumberKeys},
+    {u"ajout", u"Mes Propres Bêtises", u"Vos propres bêtises : les lire, en écrire, en effacer", Kind::Picture,
+     Then::ScreenThenNumberKeys},
     {u"aide", u"Aide", u"Comment consulter les textes", Kind::Picture, Then::NumberThenScreenKeys},
     {u"Image1", u"Le Devov Farfelume", u"", Kind::Picture},
     {u"Image2", u"La Sélection", u"", Kind::Picture},
@@ -68,16 +76,21 @@ constexpr Row kRows[]{
     {u"bouton_aide", u"Aide", u"Ouvre la page d'aide sur la consultation des textes (touche F1)", Kind::Button},
     {u"couper_son", u"Supprimer les sons", u"Cochée : le programme ne joue plus aucun son", Kind::Picture},
     {u"fin", u"Terminer", u"Quitte le programme (Ctrl+Q)", Kind::Button},
-    {u"fonte_moins", u"Fonte précédente", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)", Kind::Button},
-    {u"fonte_plus", u"Fonte suivante", u"Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)", Kind::Button},
-    {u"label_fonte_moins", u"", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)", Kind::Button},
+    {u"fonte_moins", u"Fonte précédente", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)",
+     Kind::Button},
+    {u"fonte_plus", u"Fonte suivante", u"Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)",
+     Kind::Button},
+    {u"label_fonte_moins", u"", u"Affiche le texte dans la fonte installée précédente (Ctrl+Page précédente)",
+     Kind::Button},
     {u"Label_fonte_plus", u"", u"Affiche le texte dans la fonte installée suivante (Ctrl+Page suivante)", Kind::Button},
     {u"fonte_normale", u"", u"Revient à une fonte lisible (Ctrl+0)", Kind::Button},
     {u"nom_fonte", u"", u"Nom de la fonte du texte ; un clic revient à une fonte lisible (Ctrl+0)", Kind::Button},
     {u"texte_farfelume", u"", u"Le texte de la bêtise affichée", Kind::Picture},
     {u"ajout/texte_farfelume", u"Votre bêtise", u"La bêtise affichée, ou celle que vous écrivez", Kind::Picture},
-    {u"selection", u"Ajouter cette bêtise à sa sélection", u"Cochée : la bêtise affichée fait partie de votre sélection (Ctrl+M)", Kind::Picture},
-    {u"label_selection", u"", u"Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort (Ctrl+M)", Kind::Button},
+    {u"selection", u"Ajouter cette bêtise à sa sélection",
+     u"Cochée : la bêtise affichée fait partie de votre sélection (Ctrl+M)", Kind::Picture},
+    {u"label_selection", u"",
+     u"Coche ou décoche la case : la bêtise affichée entre dans votre sélection ou en sort (Ctrl+M)", Kind::Button},
     {u"premier", u"Premier texte", u"Affiche le premier texte (touche Début dans la case du numéro)", Kind::Button},
     {u"precedent", u"Texte précédent",
      u"Clic gauche : le texte précédent (flèche gauche) ; clic droit : dix textes en arrière (flèche haut)",
@@ -101,7 +114,8 @@ constexpr Row kRows[]{
     {u"aide/premier", u"Premier texte", u"le bouton du premier texte", Kind::Picture, Then::Illustration},
     {u"aide/dernier", u"Dernier texte", u"le bouton du dernier texte", Kind::Picture, Then::Illustration},
     {u"aide/io", u"Ajouter à sa sélection", u"la case qui marque une bêtise", Kind::Picture, Then::Illustration},
-    {u"aide/pp", u"Numéro du texte à atteindre", u"la case du numéro. ", Kind::Picture, Then::IllustrationThenNumberKeys},
+    {u"aide/pp", u"Numéro du texte à atteindre", u"la case du numéro. ", Kind::Picture,
+     Then::IllustrationThenNumberKeys},
     {u"aide/retour", u"Retour", u"Ferme l'aide et revient à l'écran précédent (touche Échap)", Kind::Button},
 };
 
@@ -134,7 +148,8 @@ std::vector<Entry> build() {
     entries.push_back({QString::fromUtf16(row.key), QString::fromUtf16(row.name), descriptionOf(row), row.kind});
   for (int entry = 0; entry < catalogue::kMenuEntryCount; ++entry) {
     for (const char* control : {"bouton_farfelume_%1", "image_farfelume_%1"})
-      entries.push_back({QString::fromLatin1(control).arg(entry), menuName(entry), menuDescription(entry), Kind::Button});
+      entries.push_back(
+          {QString::fromLatin1(control).arg(entry), menuName(entry), menuDescription(entry), Kind::Button});
   }
   return entries;
 }
@@ -156,9 +171,7 @@ class ClickLabelAccessible final : public QAccessibleWidget {
     if (t == QAccessible::Name && s.isEmpty()) s = label()->text();
     return s;
   }
-  QStringList actionNames() const override {
-    return isButton() ? QStringList{pressAction()} : QStringList{};
-  }
+  QStringList actionNames() const override { return isButton() ? QStringList{pressAction()} : QStringList{}; }
   void doAction(const QString& action) override {
     if (!isButton() || action != pressAction() || !label()->isEnabled()) return;
     emit label()->pressed(Qt::LeftButton);

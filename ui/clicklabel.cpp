@@ -54,8 +54,8 @@ void ClickLabel::paintEvent(QPaintEvent* event) {
 
 namespace look {
 
-ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position,
-                          const QString& picture, const QString& toolTip) {
+ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position, const QString& picture,
+                          const QString& toolTip) {
   auto* button = new ClickLabel(parent);
   button->setObjectName(objectName);
   look::placePicture(button, position, picture);

@@ -46,8 +46,8 @@ struct Control;
 
 namespace look {
 // A picture that acts when clicked, at its place; no border at rest.
-ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position,
-                          const QString& picture, const QString& toolTip = {});
+ClickLabel* pictureButton(QWidget* parent, const QString& objectName, const QPoint& position, const QString& picture,
+                          const QString& toolTip = {});
 // An invisible click zone.
 ClickLabel* hotZone(QWidget* parent, const QString& objectName, const QRect& geometry);
 

@@ -70,10 +70,10 @@ QKeySequence deleteText() { return QKeySequence(Qt::CTRL | Qt::Key_Delete); }
 
 QString ofScreen(const QString& screen) {
   if (screen == QLatin1String("depart"))
-    return joined({u"les chiffres 0 à 9, ouvrir l'entrée du menu de ce numéro : 0 à 6 les sept modules, "
-                   u"7 Ma Sélection, 8 Rechercher, 9 Mes Propres Bêtises",
-                   u"Espace, cocher ou décocher « Supprimer les sons »", u"F1, l'aide",
-                   u"Ctrl+Q, quitter le programme"});
+    return joined(
+        {u"les chiffres 0 à 9, ouvrir l'entrée du menu de ce numéro : 0 à 6 les sept modules, "
+         u"7 Ma Sélection, 8 Rechercher, 9 Mes Propres Bêtises",
+         u"Espace, cocher ou décocher « Supprimer les sons »", u"F1, l'aide", u"Ctrl+Q, quitter le programme"});
   if (screen == QLatin1String("affichage"))
     return joined({kLeaveToMenu, u"Ctrl+M, ajouter la bêtise affichée à sa sélection, ou l'en retirer", kFonts,
                    kReadAloud, u"F1, l'aide"});

@@ -20,8 +20,8 @@ class QKeyEvent;
 namespace keys {
 
 // Start screen.
-QKeySequence help();          // F1, also on the reader
-QList<QKeySequence> quit();   // Ctrl+Q and the desktop's own Quit key, when it has another
+QKeySequence help();         // F1, also on the reader
+QList<QKeySequence> quit();  // Ctrl+Q and the desktop's own Quit key, when it has another
 
 // The start-menu entry a digit key opens, or -1. A digit counts from the top row or the
 // keypad, with no modifier but Shift. `digitRowScanCodes` reads the top row by its place on
@@ -40,9 +40,9 @@ QKeySequence readableFont();  // Ctrl+0
 QKeySequence readAloud();     // Ctrl+L: reads the text shown aloud, or stops
 
 // Own-texts screen.
-QKeySequence newText();           // Ctrl+N
-QList<QKeySequence> addText();    // Ctrl+Enter, from the main keyboard or the keypad
-QKeySequence deleteText();        // Ctrl+Delete
+QKeySequence newText();         // Ctrl+N
+QList<QKeySequence> addText();  // Ctrl+Enter, from the main keyboard or the keypad
+QKeySequence deleteText();      // Ctrl+Delete
 
 // The keys of a screen, named by its object name, in French, as its accessible
 // description and the help list them.

@@ -22,12 +22,12 @@ QRect rectOf(const QJsonValue& value) {
 
 // The fields of a control, by their names in the table.
 constexpr std::pair<const char16_t*, QString Control::*> kWords[]{
-    {u"name", &Control::name},       {u"kind", &Control::kind},     {u"picture", &Control::picture},
-    {u"text", &Control::text},       {u"toolTip", &Control::toolTip}, {u"font", &Control::font},
-    {u"colour", &Control::colour},   {u"align", &Control::align},   {u"border", &Control::border},
+    {u"name", &Control::name},     {u"kind", &Control::kind},       {u"picture", &Control::picture},
+    {u"text", &Control::text},     {u"toolTip", &Control::toolTip}, {u"font", &Control::font},
+    {u"colour", &Control::colour}, {u"align", &Control::align},     {u"border", &Control::border},
 };
 constexpr std::pair<const char16_t*, bool Control::*> kFlags[]{
-    {u"bold", &Control::bold}, {u"wrap", &Control::wrap},         {u"fit", &Control::fit},
+    {u"bold", &Control::bold},         {u"wrap", &Control::wrap},     {u"fit", &Control::fit},
     {u"bordered", &Control::bordered}, {u"hidden", &Control::hidden},
 };
 

@@ -8,8 +8,8 @@
 #include "ui/picturesheet.h"
 
 #include <QApplication>
-#include <QHash>
 #include <QGuiApplication>
+#include <QHash>
 #include <QIcon>
 #include <QLabel>
 #include <QPalette>
@@ -26,8 +26,8 @@ void installFontSubstitutes() {
   // need no look at the installed fonts now: the font database is then filled when the
   // first text is laid out, once the start window is on its way to the screen, rather than
   // before it is shown.
-  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily),
-                             {QStringLiteral("Liberation Sans"), QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
+  QFont::insertSubstitutions(QString::fromUtf16(kFontFamily), {QStringLiteral("Liberation Sans"),
+                                                               QStringLiteral("Arimo"), QStringLiteral("DejaVu Sans")});
 }
 
 QFont font(qreal pointSize, bool bold) {

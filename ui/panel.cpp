@@ -4,8 +4,8 @@
 
 #include "ui/panel.h"
 
-#include "ui/layout.h"
 #include "ui/keys.h"
+#include "ui/layout.h"
 #include "ui/look.h"
 #include "ui/windowplace.h"
 

@@ -91,8 +91,8 @@ QImage find(QByteArrayView sheet, QStringView name) {
   if (entry->offset % kAlignment != 0 || entry->offset > quint64(sheet.size()) ||
       size > quint64(sheet.size()) - entry->offset || entry->bytesPerLine < quint64(entry->width) * 4)
     return {};
-  return QImage(reinterpret_cast<const uchar*>(sheet.data()) + entry->offset, int(entry->width),
-                int(entry->height), qsizetype(entry->bytesPerLine), format);
+  return QImage(reinterpret_cast<const uchar*>(sheet.data()) + entry->offset, int(entry->width), int(entry->height),
+                qsizetype(entry->bytesPerLine), format);
 }
 
 QStringList names(QByteArrayView sheet) {

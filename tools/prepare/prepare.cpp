@@ -91,7 +91,8 @@ int main(int argc, char* argv[]) {
   for (const QString& input : inputs) {
     const QString name = QFileInfo(input).completeBaseName();
     if (name.size() >= picturesheet::kNameSize || name.toLatin1() != name.toUtf8())
-      return failure(input + QStringLiteral(": the name must be ASCII and shorter than %1").arg(picturesheet::kNameSize));
+      return failure(input +
+                     QStringLiteral(": the name must be ASCII and shorter than %1").arg(picturesheet::kNameSize));
     const QImage image(input);
     if (image.isNull()) return failure(input + QStringLiteral(": not a picture"));
     pictures.append({name, image});

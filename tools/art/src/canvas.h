@@ -27,22 +27,26 @@ namespace art {
 // Small deterministic generator: the pictures must come out identical on every
 // machine, which the standard distributions do not promise.
 class Rng {
-public:
-    explicit Rng(std::uint64_t seed);
-    std::uint32_t next();
-    double uniform();                       // [0, 1)
-    double range(double lo, double hi);     // [lo, hi)
-    int below(int n);                       // [0, n)
-    double gauss();                         // mean 0, deviation about 1
-private:
-    std::uint64_t state = 0;
+ public:
+  explicit Rng(std::uint64_t seed);
+  std::uint32_t next();
+  double uniform();                    // [0, 1)
+  double range(double lo, double hi);  // [lo, hi)
+  int below(int n);                    // [0, n)
+  double gauss();                      // mean 0, deviation about 1
+ private:
+  std::uint64_t state = 0;
 };
 
 // Gradient noise in about [-1, 1], fractal sums of it, and cellular noise.
 double perlin(double x, double y, int seed = 0);
 double fbm(double x, double y, int octaves, int seed = 0, double lacunarity = 2.0, double gain = 0.5);
 double ridged(double x, double y, int octaves, int seed = 0);
-struct Cell { double f1 = 0; double f2 = 0; std::uint32_t id = 0; };
+struct Cell {
+  double f1 = 0;
+  double f2 = 0;
+  std::uint32_t id = 0;
+};
 Cell worley(double x, double y, int seed = 0);
 double hash01(int x, int y, int seed);
 
@@ -50,16 +54,16 @@ double clamp01(double v);
 double smoothstep(double e0, double e1, double x);
 double lerp(double a, double b, double t);
 QColor mix(const QColor& a, const QColor& b, double t);
-QColor shade(const QColor& c, double factor);     // <1 darker, >1 lighter
+QColor shade(const QColor& c, double factor);  // <1 darker, >1 lighter
 QColor withAlpha(const QColor& c, double alpha);
-QRgb rgbaOf(double r, double g, double b, double a = 1.0);   // channels 0..1
+QRgb rgbaOf(double r, double g, double b, double a = 1.0);  // channels 0..1
 
 // The drawing context handed to every picture: the painter is already scaled,
 // s is the number of device pixels per logical pixel.
 struct Ctx {
-    QPainter& p;
-    double s;
-    QSizeF size;
+  QPainter& p;
+  double s;
+  QSizeF size;
 };
 
 using DrawFn = std::function<void(Ctx&)>;
@@ -74,8 +78,8 @@ void drawLayer(Ctx& c, const QRectF& r, const QImage& layer);
 void paintPixels(Ctx& c, const QRectF& r, const PixelFn& f);
 QImage blurred(const QImage& img, double radius);
 // A soft shadow or glow of a path; blur is in logical pixels.
-void softPath(Ctx& c, const QPainterPath& path, const QColor& colour, double blur,
-              QPointF offset = {}, double grow = 0);
+void softPath(Ctx& c, const QPainterPath& path, const QColor& colour, double blur, QPointF offset = {},
+              double grow = 0);
 void glow(Ctx& c, QPointF centre, double radius, const QColor& colour);
 // Light caught by the edges of a shape that face `toLight` (a logical offset
 // whose length is the width of the rim).
@@ -86,11 +90,11 @@ void rimLight(Ctx& c, const QPainterPath& shape, QPointF toLight, const QColor& 
 QImage quantise(const QImage& img, const QList<QRgb>& exact, int colours = 256, double dither = 0.75);
 
 struct Asset {
-    QString name;            // file name without extension
-    QSize size;              // 1x size
-    bool opaque = false;     // opaque pictures are reduced to a palette
-    DrawFn draw;
-    QList<QRgb> exact = {};  // colours that must survive the palette exactly
+  QString name;         // file name without extension
+  QSize size;           // 1x size
+  bool opaque = false;  // opaque pictures are reduced to a palette
+  DrawFn draw;
+  QList<QRgb> exact = {};  // colours that must survive the palette exactly
 };
 
 void saveAsset(const Asset& a, const QString& dir);
@@ -98,4 +102,4 @@ void saveAsset(const Asset& a, const QString& dir);
 // A path through the given points, smoothed as a Catmull-Rom spline.
 QPainterPath smoothPath(const QList<QPointF>& pts, bool closed = false, double tension = 0.5);
 
-} // namespace art
+}  // namespace art

@@ -20,235 +20,231 @@ namespace art {
 
 namespace {
 
-QFont serifBold(double px)
-{
-    QFont f(QStringLiteral("DejaVu Serif"));
-    f.setPixelSize(qRound(px));
-    f.setBold(true);
-    f.setHintingPreference(QFont::PreferNoHinting);
-    return f;
+QFont serifBold(double px) {
+  QFont f(QStringLiteral("DejaVu Serif"));
+  f.setPixelSize(qRound(px));
+  f.setBold(true);
+  f.setHintingPreference(QFont::PreferNoHinting);
+  return f;
 }
 
 // A white cartoon glove pointing to the right, drawn in a 32 x 32 box.
-void hand(Ctx& c, const QTransform& orient)
-{
-    QPainter& p = c.p;
-    p.save();
-    p.setTransform(orient, true);
-    const QColor ink(28, 28, 46);
-    const QPen outline(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
-    auto gloveFill = [](const QRectF& b) {
-        QLinearGradient g(b.topLeft(), b.bottomLeft());
-        g.setColorAt(0, QColor(255, 255, 255));
-        g.setColorAt(0.55, QColor(242, 244, 252));
-        g.setColorAt(1, QColor(186, 194, 216));
-        return QBrush(g);
+void hand(Ctx& c, const QTransform& orient) {
+  QPainter& p = c.p;
+  p.save();
+  p.setTransform(orient, true);
+  const QColor ink(28, 28, 46);
+  const QPen outline(ink, 1.2, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+  auto gloveFill = [](const QRectF& b) {
+    QLinearGradient g(b.topLeft(), b.bottomLeft());
+    g.setColorAt(0, QColor(255, 255, 255));
+    g.setColorAt(0.55, QColor(242, 244, 252));
+    g.setColorAt(1, QColor(186, 194, 216));
+    return QBrush(g);
+  };
+
+  // The hand: back of the hand, the pointing finger, three curled fingers.
+  QPainterPath h;
+  h.moveTo(9.0, 10.6);
+  h.cubicTo(10.5, 9.2, 13.0, 8.9, 16.0, 9.3);
+  h.lineTo(28.2, 9.6);
+  h.cubicTo(30.4, 9.6, 30.4, 14.6, 28.2, 14.7);
+  h.lineTo(20.2, 15.0);
+  h.cubicTo(23.2, 15.1, 23.2, 18.5, 20.2, 18.6);
+  h.cubicTo(22.9, 18.7, 22.9, 21.9, 20.0, 22.0);
+  h.cubicTo(22.3, 22.2, 21.8, 25.3, 18.8, 25.3);
+  h.cubicTo(15.0, 25.6, 11.5, 25.2, 9.0, 23.4);
+  h.closeSubpath();
+  softPath(c, h, QColor(0, 0, 0, 120), 1.1, QPointF(0.7, 1.1));
+  p.setPen(outline);
+  p.setBrush(gloveFill(h.boundingRect()));
+  p.drawPath(h);
+  // Creases between the curled fingers.
+  p.setPen(QPen(withAlpha(ink, 0.7), 0.75, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(20.2, 18.6), QPointF(17.6, 18.5));
+  p.drawLine(QPointF(20.0, 22.0), QPointF(17.4, 22.0));
+  // The thumb tucked across the fingers.
+  QPainterPath th;
+  th.moveTo(11.5, 15.0);
+  th.cubicTo(14.0, 14.2, 18.0, 14.6, 19.6, 15.6);
+  th.cubicTo(20.6, 16.4, 19.8, 17.7, 18.6, 17.6);
+  th.cubicTo(16.0, 17.4, 13.5, 17.6, 11.8, 18.2);
+  th.closeSubpath();
+  p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+  p.setBrush(gloveFill(th.boundingRect()));
+  p.drawPath(th);
+  // Stitching on the back of the glove.
+  p.setPen(QPen(withAlpha(ink, 0.5), 0.6, Qt::SolidLine, Qt::RoundCap));
+  for (int i = 0; i < 3; ++i) p.drawLine(QPointF(11.0 + i * 2.0, 10.9), QPointF(11.6 + i * 2.0, 13.0));
+  // Sheen along the pointing finger.
+  p.setPen(QPen(QColor(255, 255, 255, 230), 0.9, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(19.0, 10.8), QPointF(27.6, 10.9));
+
+  // The rolled cuff, flaring a little.
+  QPainterPath cuff;
+  cuff.moveTo(3.0, 8.2);
+  cuff.cubicTo(5.5, 7.6, 7.8, 8.0, 9.6, 8.8);
+  cuff.cubicTo(10.4, 13.0, 10.4, 21.0, 9.6, 25.2);
+  cuff.cubicTo(7.8, 26.0, 5.5, 26.4, 3.0, 25.8);
+  cuff.cubicTo(2.2, 20.0, 2.2, 14.0, 3.0, 8.2);
+  cuff.closeSubpath();
+  p.setPen(outline);
+  p.setBrush(gloveFill(cuff.boundingRect()));
+  p.drawPath(cuff);
+  p.setPen(QPen(withAlpha(ink, 0.55), 0.7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(5.6, 8.6), QPointF(5.6, 25.4));
+  p.setPen(QPen(QColor(255, 255, 255, 200), 0.7, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(4.0, 10.0), QPointF(4.0, 16.0));
+  p.restore();
+}
+
+void helpBook(Ctx& c) {
+  QPainter& p = c.p;
+  const QColor ink(30, 10, 40);
+  // Pages block seen at the bottom and right edges.
+  QPainterPath pages;
+  pages.addRoundedRect(QRectF(8, 5.5, 20.5, 24), 1.5, 1.5);
+  softPath(c, pages, QColor(0, 0, 0, 120), 1.2, QPointF(0.8, 1.2));
+  p.setPen(QPen(ink, 0.9));
+  p.setBrush(QColor(250, 244, 225));
+  p.drawPath(pages);
+  p.setPen(QPen(QColor(190, 175, 140), 0.45));
+  for (int i = 1; i < 4; ++i) {
+    p.drawLine(QPointF(9, 29.5 - i * 0.75), QPointF(27.5, 29.5 - i * 0.75));
+    p.drawLine(QPointF(28.5 - i * 0.75, 7), QPointF(28.5 - i * 0.75, 28.5));
+  }
+  // Cover.
+  QPainterPath cover;
+  cover.addRoundedRect(QRectF(4.5, 2.5, 21.5, 25), 2, 2);
+  QLinearGradient cg(QPointF(4.5, 2.5), QPointF(26, 27.5));
+  cg.setColorAt(0, QColor(170, 100, 220));
+  cg.setColorAt(0.5, QColor(118, 48, 170));
+  cg.setColorAt(1, QColor(70, 20, 110));
+  p.setPen(QPen(ink, 1.0));
+  p.setBrush(cg);
+  p.drawPath(cover);
+  // Spine band and gilt lines.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(60, 15, 90, 200));
+  p.drawRect(QRectF(4.5, 2.5, 3.5, 25));
+  p.setPen(QPen(QColor(240, 200, 90), 0.6));
+  p.drawLine(QPointF(5.2, 6), QPointF(7.5, 6));
+  p.drawLine(QPointF(5.2, 24), QPointF(7.5, 24));
+  p.setPen(QPen(QColor(240, 200, 90, 160), 0.5));
+  p.setBrush(Qt::NoBrush);
+  p.drawRoundedRect(QRectF(9.5, 4.5, 14.5, 21), 1.2, 1.2);
+  // Question mark.
+  const QPainterPath q = fittedText(QStringLiteral("?"), serifBold(40), QRectF(11.0, 6.0, 11.5, 17.5), 0.1);
+  softPath(c, q, QColor(20, 0, 30, 200), 0.8, QPointF(0.6, 0.9));
+  QLinearGradient qg(QPointF(0, 6), QPointF(0, 24));
+  qg.setColorAt(0, QColor(255, 250, 150));
+  qg.setColorAt(1, QColor(255, 190, 20));
+  p.setPen(QPen(QColor(120, 60, 0), 0.7));
+  p.setBrush(qg);
+  p.drawPath(q);
+  // Sheen.
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(255, 255, 255, 45));
+  QPainterPath sheen;
+  sheen.moveTo(8.5, 3.5);
+  sheen.lineTo(16, 3.5);
+  sheen.lineTo(9, 15);
+  sheen.lineTo(8.5, 15);
+  sheen.closeSubpath();
+  p.drawPath(sheen);
+}
+
+void lettersABC(Ctx& c) {
+  QPainter& p = c.p;
+  struct G {
+    const char* ch;
+    QRectF box;
+    QColor colour;
+    double angle;
+  };
+  const G gl[] = {
+      {"A", QRectF(0.5, 1.5, 13.5, 16), QColor(225, 50, 45), -8},
+      {"B", QRectF(9.5, 8.5, 12.5, 15), QColor(60, 170, 60), 4},
+      {"C", QRectF(18.0, 14.5, 13.0, 16), QColor(45, 110, 225), -6},
+  };
+  for (const G& g : gl) {
+    QPainterPath path = fittedText(QString::fromLatin1(g.ch), serifBold(40), g.box, 0.05);
+    QTransform t;
+    t.translate(g.box.center().x(), g.box.center().y());
+    t.rotate(g.angle);
+    t.translate(-g.box.center().x(), -g.box.center().y());
+    path = t.map(path);
+    softPath(c, path, QColor(0, 0, 0, 150), 0.9, QPointF(0.7, 1.0));
+    const QRectF b = path.boundingRect();
+    QLinearGradient lg(b.topLeft(), b.bottomLeft());
+    lg.setColorAt(0, shade(g.colour, 1.45));
+    lg.setColorAt(1, shade(g.colour, 0.75));
+    p.setPen(QPen(shade(g.colour, 0.35), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    p.setBrush(lg);
+    p.drawPath(path);
+  }
+}
+
+void fontCard(Ctx& c) {
+  QPainter& p = c.p;
+  p.save();
+  p.translate(16, 16);
+  p.rotate(-7);
+  p.translate(-16, -16);
+  QPainterPath card;
+  card.addRoundedRect(QRectF(2.5, 4.5, 27, 23), 2.2, 2.2);
+  softPath(c, card, QColor(0, 0, 0, 130), 1.3, QPointF(0.9, 1.3));
+  QLinearGradient cg(QPointF(0, 4.5), QPointF(0, 27.5));
+  cg.setColorAt(0, QColor(255, 255, 255));
+  cg.setColorAt(1, QColor(225, 228, 238));
+  p.setPen(QPen(QColor(60, 60, 80), 0.9));
+  p.setBrush(cg);
+  p.drawPath(card);
+  // ruled line between the two rows
+  p.setPen(QPen(QColor(230, 120, 120), 0.5));
+  p.drawLine(QPointF(4.5, 16.2), QPointF(27.5, 16.2));
+  const QPainterPath abc = fittedText(QStringLiteral("ABC"), serifBold(40), QRectF(5, 6.5, 22, 8.8), 0.1);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(25, 45, 120));
+  p.drawPath(abc);
+  QFont it(QStringLiteral("DejaVu Serif"));
+  it.setPixelSize(40);
+  it.setItalic(true);
+  it.setHintingPreference(QFont::PreferNoHinting);
+  const QPainterPath xyz = fittedText(QStringLiteral("xyz"), it, QRectF(6, 17.5, 20, 8.5), 0.15);
+  p.setBrush(QColor(190, 40, 50));
+  p.drawPath(xyz);
+  p.restore();
+}
+
+}  // namespace
+
+QList<Asset> iconAssets() {
+  QList<Asset> out;
+  out.append({QStringLiteral("aide"), QSize(32, 32), false, [](Ctx& c) { helpBook(c); }});
+  auto handAt = [](double angle, bool mirror) {
+    return [angle, mirror](Ctx& c) {
+      QTransform t;
+      t.translate(16, 16);
+      t.rotate(angle);
+      if (mirror) t.scale(-1, 1);
+      t.translate(-16, -16);
+      hand(c, t);
     };
-
-    // The hand: back of the hand, the pointing finger, three curled fingers.
-    QPainterPath h;
-    h.moveTo(9.0, 10.6);
-    h.cubicTo(10.5, 9.2, 13.0, 8.9, 16.0, 9.3);
-    h.lineTo(28.2, 9.6);
-    h.cubicTo(30.4, 9.6, 30.4, 14.6, 28.2, 14.7);
-    h.lineTo(20.2, 15.0);
-    h.cubicTo(23.2, 15.1, 23.2, 18.5, 20.2, 18.6);
-    h.cubicTo(22.9, 18.7, 22.9, 21.9, 20.0, 22.0);
-    h.cubicTo(22.3, 22.2, 21.8, 25.3, 18.8, 25.3);
-    h.cubicTo(15.0, 25.6, 11.5, 25.2, 9.0, 23.4);
-    h.closeSubpath();
-    softPath(c, h, QColor(0, 0, 0, 120), 1.1, QPointF(0.7, 1.1));
-    p.setPen(outline);
-    p.setBrush(gloveFill(h.boundingRect()));
-    p.drawPath(h);
-    // Creases between the curled fingers.
-    p.setPen(QPen(withAlpha(ink, 0.7), 0.75, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(20.2, 18.6), QPointF(17.6, 18.5));
-    p.drawLine(QPointF(20.0, 22.0), QPointF(17.4, 22.0));
-    // The thumb tucked across the fingers.
-    QPainterPath th;
-    th.moveTo(11.5, 15.0);
-    th.cubicTo(14.0, 14.2, 18.0, 14.6, 19.6, 15.6);
-    th.cubicTo(20.6, 16.4, 19.8, 17.7, 18.6, 17.6);
-    th.cubicTo(16.0, 17.4, 13.5, 17.6, 11.8, 18.2);
-    th.closeSubpath();
-    p.setPen(QPen(ink, 1.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.setBrush(gloveFill(th.boundingRect()));
-    p.drawPath(th);
-    // Stitching on the back of the glove.
-    p.setPen(QPen(withAlpha(ink, 0.5), 0.6, Qt::SolidLine, Qt::RoundCap));
-    for (int i = 0; i < 3; ++i)
-        p.drawLine(QPointF(11.0 + i * 2.0, 10.9), QPointF(11.6 + i * 2.0, 13.0));
-    // Sheen along the pointing finger.
-    p.setPen(QPen(QColor(255, 255, 255, 230), 0.9, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(19.0, 10.8), QPointF(27.6, 10.9));
-
-    // The rolled cuff, flaring a little.
-    QPainterPath cuff;
-    cuff.moveTo(3.0, 8.2);
-    cuff.cubicTo(5.5, 7.6, 7.8, 8.0, 9.6, 8.8);
-    cuff.cubicTo(10.4, 13.0, 10.4, 21.0, 9.6, 25.2);
-    cuff.cubicTo(7.8, 26.0, 5.5, 26.4, 3.0, 25.8);
-    cuff.cubicTo(2.2, 20.0, 2.2, 14.0, 3.0, 8.2);
-    cuff.closeSubpath();
-    p.setPen(outline);
-    p.setBrush(gloveFill(cuff.boundingRect()));
-    p.drawPath(cuff);
-    p.setPen(QPen(withAlpha(ink, 0.55), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(5.6, 8.6), QPointF(5.6, 25.4));
-    p.setPen(QPen(QColor(255, 255, 255, 200), 0.7, Qt::SolidLine, Qt::RoundCap));
-    p.drawLine(QPointF(4.0, 10.0), QPointF(4.0, 16.0));
-    p.restore();
-}
-
-void helpBook(Ctx& c)
-{
-    QPainter& p = c.p;
-    const QColor ink(30, 10, 40);
-    // Pages block seen at the bottom and right edges.
-    QPainterPath pages;
-    pages.addRoundedRect(QRectF(8, 5.5, 20.5, 24), 1.5, 1.5);
-    softPath(c, pages, QColor(0, 0, 0, 120), 1.2, QPointF(0.8, 1.2));
-    p.setPen(QPen(ink, 0.9));
-    p.setBrush(QColor(250, 244, 225));
-    p.drawPath(pages);
-    p.setPen(QPen(QColor(190, 175, 140), 0.45));
-    for (int i = 1; i < 4; ++i) {
-        p.drawLine(QPointF(9, 29.5 - i * 0.75), QPointF(27.5, 29.5 - i * 0.75));
-        p.drawLine(QPointF(28.5 - i * 0.75, 7), QPointF(28.5 - i * 0.75, 28.5));
-    }
-    // Cover.
-    QPainterPath cover;
-    cover.addRoundedRect(QRectF(4.5, 2.5, 21.5, 25), 2, 2);
-    QLinearGradient cg(QPointF(4.5, 2.5), QPointF(26, 27.5));
-    cg.setColorAt(0, QColor(170, 100, 220));
-    cg.setColorAt(0.5, QColor(118, 48, 170));
-    cg.setColorAt(1, QColor(70, 20, 110));
-    p.setPen(QPen(ink, 1.0));
-    p.setBrush(cg);
-    p.drawPath(cover);
-    // Spine band and gilt lines.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(60, 15, 90, 200));
-    p.drawRect(QRectF(4.5, 2.5, 3.5, 25));
-    p.setPen(QPen(QColor(240, 200, 90), 0.6));
-    p.drawLine(QPointF(5.2, 6), QPointF(7.5, 6));
-    p.drawLine(QPointF(5.2, 24), QPointF(7.5, 24));
-    p.setPen(QPen(QColor(240, 200, 90, 160), 0.5));
-    p.setBrush(Qt::NoBrush);
-    p.drawRoundedRect(QRectF(9.5, 4.5, 14.5, 21), 1.2, 1.2);
-    // Question mark.
-    const QPainterPath q = fittedText(QStringLiteral("?"), serifBold(40), QRectF(11.0, 6.0, 11.5, 17.5), 0.1);
-    softPath(c, q, QColor(20, 0, 30, 200), 0.8, QPointF(0.6, 0.9));
-    QLinearGradient qg(QPointF(0, 6), QPointF(0, 24));
-    qg.setColorAt(0, QColor(255, 250, 150));
-    qg.setColorAt(1, QColor(255, 190, 20));
-    p.setPen(QPen(QColor(120, 60, 0), 0.7));
-    p.setBrush(qg);
-    p.drawPath(q);
-    // Sheen.
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(255, 255, 255, 45));
-    QPainterPath sheen;
-    sheen.moveTo(8.5, 3.5);
-    sheen.lineTo(16, 3.5);
-    sheen.lineTo(9, 15);
-    sheen.lineTo(8.5, 15);
-    sheen.closeSubpath();
-    p.drawPath(sheen);
-}
-
-void lettersABC(Ctx& c)
-{
-    QPainter& p = c.p;
-    struct G { const char* ch; QRectF box; QColor colour; double angle; };
-    const G gl[] = {
-        {"A", QRectF(0.5, 1.5, 13.5, 16), QColor(225, 50, 45), -8},
-        {"B", QRectF(9.5, 8.5, 12.5, 15), QColor(60, 170, 60), 4},
-        {"C", QRectF(18.0, 14.5, 13.0, 16), QColor(45, 110, 225), -6},
-    };
-    for (const G& g : gl) {
-        QPainterPath path = fittedText(QString::fromLatin1(g.ch), serifBold(40), g.box, 0.05);
-        QTransform t;
-        t.translate(g.box.center().x(), g.box.center().y());
-        t.rotate(g.angle);
-        t.translate(-g.box.center().x(), -g.box.center().y());
-        path = t.map(path);
-        softPath(c, path, QColor(0, 0, 0, 150), 0.9, QPointF(0.7, 1.0));
-        const QRectF b = path.boundingRect();
-        QLinearGradient lg(b.topLeft(), b.bottomLeft());
-        lg.setColorAt(0, shade(g.colour, 1.45));
-        lg.setColorAt(1, shade(g.colour, 0.75));
-        p.setPen(QPen(shade(g.colour, 0.35), 0.9, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-        p.setBrush(lg);
-        p.drawPath(path);
-    }
-}
-
-void fontCard(Ctx& c)
-{
-    QPainter& p = c.p;
-    p.save();
-    p.translate(16, 16);
-    p.rotate(-7);
-    p.translate(-16, -16);
-    QPainterPath card;
-    card.addRoundedRect(QRectF(2.5, 4.5, 27, 23), 2.2, 2.2);
-    softPath(c, card, QColor(0, 0, 0, 130), 1.3, QPointF(0.9, 1.3));
-    QLinearGradient cg(QPointF(0, 4.5), QPointF(0, 27.5));
-    cg.setColorAt(0, QColor(255, 255, 255));
-    cg.setColorAt(1, QColor(225, 228, 238));
-    p.setPen(QPen(QColor(60, 60, 80), 0.9));
-    p.setBrush(cg);
-    p.drawPath(card);
-    // ruled line between the two rows
-    p.setPen(QPen(QColor(230, 120, 120), 0.5));
-    p.drawLine(QPointF(4.5, 16.2), QPointF(27.5, 16.2));
-    const QPainterPath abc = fittedText(QStringLiteral("ABC"), serifBold(40), QRectF(5, 6.5, 22, 8.8), 0.1);
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(25, 45, 120));
-    p.drawPath(abc);
-    QFont it(QStringLiteral("DejaVu Serif"));
-    it.setPixelSize(40);
-    it.setItalic(true);
-    it.setHintingPreference(QFont::PreferNoHinting);
-    const QPainterPath xyz = fittedText(QStringLiteral("xyz"), it, QRectF(6, 17.5, 20, 8.5), 0.15);
-    p.setBrush(QColor(190, 40, 50));
-    p.drawPath(xyz);
-    p.restore();
-}
-
-} // namespace
-
-QList<Asset> iconAssets()
-{
-    QList<Asset> out;
-    out.append({QStringLiteral("aide"), QSize(32, 32), false, [](Ctx& c) { helpBook(c); }});
-    auto handAt = [](double angle, bool mirror) {
-        return [angle, mirror](Ctx& c) {
-            QTransform t;
-            t.translate(16, 16);
-            t.rotate(angle);
-            if (mirror)
-                t.scale(-1, 1);
-            t.translate(-16, -16);
-            hand(c, t);
-        };
-    };
-    out.append({QStringLiteral("main_haut"), QSize(32, 32), false, handAt(-90, false)});
-    out.append({QStringLiteral("main_gauche"), QSize(32, 32), false, handAt(0, true)});
-    out.append({QStringLiteral("main_droite"), QSize(32, 32), false, handAt(0, false)});
-    out.append({QStringLiteral("main_bas"), QSize(32, 32), false, handAt(90, false)});
-    out.append({QStringLiteral("fontes_abc"), QSize(32, 32), false, [](Ctx& c) { lettersABC(c); }});
-    out.append({QStringLiteral("fontes_carte"), QSize(32, 32), false, [](Ctx& c) { fontCard(c); }});
-    return out;
+  };
+  out.append({QStringLiteral("main_haut"), QSize(32, 32), false, handAt(-90, false)});
+  out.append({QStringLiteral("main_gauche"), QSize(32, 32), false, handAt(0, true)});
+  out.append({QStringLiteral("main_droite"), QSize(32, 32), false, handAt(0, false)});
+  out.append({QStringLiteral("main_bas"), QSize(32, 32), false, handAt(90, false)});
+  out.append({QStringLiteral("fontes_abc"), QSize(32, 32), false, [](Ctx& c) { lettersABC(c); }});
+  out.append({QStringLiteral("fontes_carte"), QSize(32, 32), false, [](Ctx& c) { fontCard(c); }});
+  return out;
 }
 
 // The mouse is written as SVG so that the desktop icon scales cleanly; the
 // raster icons are rendered from this same text.
-QByteArray mouseSvg()
-{
-    return QByteArrayLiteral(R"SVG(<?xml version="1.0" encoding="UTF-8"?>
+QByteArray mouseSvg() {
+  return QByteArrayLiteral(R"SVG(<?xml version="1.0" encoding="UTF-8"?>
 <svg xmlns="http://www.w3.org/2000/svg" version="1.1" width="64" height="64" viewBox="0 0 64 64">
   <title>Le Devov Farfelume</title>
   <defs>
@@ -326,37 +322,36 @@ QByteArray mouseSvg()
 )SVG");
 }
 
-bool writeProgramIcons(const QString& iconDir, const QString& assetDir)
-{
-    const QByteArray svg = mouseSvg();
-    QFile f(QDir(iconDir).filePath(QStringLiteral("farfelume.svg")));
-    if (!f.open(QIODevice::WriteOnly) || f.write(svg) != svg.size()) {
-        std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
-        return false;
-    }
-    f.close();
-    QSvgRenderer renderer(svg);
-    if (!renderer.isValid()) {
-        std::fprintf(stderr, "the program icon's SVG does not parse\n");
-        return false;
-    }
-    auto raster = [&](int size, const QString& path) {
-        QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
-        img.fill(Qt::transparent);
-        QPainter p(&img);
-        p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        renderer.render(&p, QRectF(0, 0, size, size));
-        p.end();
-        QImageWriter w(path, "png");
-        w.setQuality(0);
-        return w.write(img.convertToFormat(QImage::Format_ARGB32));
-    };
-    bool ok = true;
-    for (int size : {48, 64, 128, 256})
-        ok &= raster(size, QDir(iconDir).filePath(QStringLiteral("farfelume-%1.png").arg(size)));
-    ok &= raster(32, QDir(assetDir).filePath(QStringLiteral("icone_programme.png")));
-    ok &= raster(64, QDir(assetDir).filePath(QStringLiteral("icone_programme@2x.png")));
-    return ok;
+bool writeProgramIcons(const QString& iconDir, const QString& assetDir) {
+  const QByteArray svg = mouseSvg();
+  QFile f(QDir(iconDir).filePath(QStringLiteral("farfelume.svg")));
+  if (!f.open(QIODevice::WriteOnly) || f.write(svg) != svg.size()) {
+    std::fprintf(stderr, "cannot write %s\n", qPrintable(f.fileName()));
+    return false;
+  }
+  f.close();
+  QSvgRenderer renderer(svg);
+  if (!renderer.isValid()) {
+    std::fprintf(stderr, "the program icon's SVG does not parse\n");
+    return false;
+  }
+  auto raster = [&](int size, const QString& path) {
+    QImage img(size, size, QImage::Format_ARGB32_Premultiplied);
+    img.fill(Qt::transparent);
+    QPainter p(&img);
+    p.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    renderer.render(&p, QRectF(0, 0, size, size));
+    p.end();
+    QImageWriter w(path, "png");
+    w.setQuality(0);
+    return w.write(img.convertToFormat(QImage::Format_ARGB32));
+  };
+  bool ok = true;
+  for (int size : {48, 64, 128, 256})
+    ok &= raster(size, QDir(iconDir).filePath(QStringLiteral("farfelume-%1.png").arg(size)));
+  ok &= raster(32, QDir(assetDir).filePath(QStringLiteral("icone_programme.png")));
+  ok &= raster(64, QDir(assetDir).filePath(QStringLiteral("icone_programme@2x.png")));
+  return ok;
 }
 
-} // namespace art
+}  // namespace art
