@@ -20,7 +20,6 @@ Usage: keyboard.py --program build/bin/farfelume --source . --shots build/accept
 import argparse
 import os
 import signal
-import subprocess
 import sys
 import time
 
@@ -341,16 +340,7 @@ class KeyboardVisit(Visit):
         before = self.program.datas_state()
         pressed = time.monotonic()
         self.x.key("ctrl+q")
-        try:
-            status = self.program.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            raise StepFailed("the program still runs 5 s after Ctrl+Q")
-        took = time.monotonic() - pressed
-        self.check(status == 0, f"the program ended with status {status}")
-        self.check(took <= 1.0, f"the program took {took:.2f} s to end after Ctrl+Q")
-        after = self.program.datas_state()
-        changed = sorted(n for n in set(before) | set(after) if before.get(n) != after.get(n))
-        self.check(not changed, f"the end wrote {changed}")
+        took = self.program.ends_cleanly(before, pressed, "Ctrl+Q")
         self.say(f"Ctrl+Q: the program ended with status 0 after {took:.2f} s; nothing was written")
 
 

@@ -606,17 +606,9 @@ class Visit:
             self.x.key("alt+F4")
         else:
             self.click(self.start, FIN)
-        try:
-            status = self.program.process.wait(timeout=5)
-        except subprocess.TimeoutExpired:
-            raise StepFailed("the program still runs 5 s after the click on fin")
-        took = time.monotonic() - clicked
-        self.check(status == 0, f"the program ended with status {status}")
-        self.check(took <= 1.0, f"the program took {took:.2f} s to end after the click on fin")
-        after = self.program.datas_state()
-        changed = sorted(n for n in set(before) | set(after) if before.get(n) != after.get(n))
-        self.check(not changed, f"the exit wrote {changed}")
-        self.say(f"fin: the program ended with status 0 after {took:.2f} s; nothing was written")
+        took = self.program.ends_cleanly(before, clicked, "Alt+F4 on the start window" if self.wm else "the click on fin")
+        self.say(f"{'Alt+F4' if self.wm else 'fin'}: the program ended with status 0 after {took:.2f} s; "
+                 "nothing was written")
 
 
 def main():

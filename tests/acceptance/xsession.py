@@ -543,6 +543,24 @@ class Program:
         except OSError:
             return ""
 
+    def ends_cleanly(self, before, since, what):
+        """Waits for the program to end after `what` (done at `since`, with the stored files
+        then as `before`): status 0, within a second, nothing written. Returns the time taken."""
+        try:
+            status = self.process.wait(timeout=5)
+        except subprocess.TimeoutExpired:
+            raise StepFailed(f"the program still runs 5 s after {what}")
+        took = time.monotonic() - since
+        if status != 0:
+            raise StepFailed(f"the program ended with status {status}")
+        if took > 1.0:
+            raise StepFailed(f"the program took {took:.2f} s to end after {what}")
+        after = self.datas_state()
+        changed = sorted(n for n in set(before) | set(after) if before.get(n) != after.get(n))
+        if changed:
+            raise StepFailed(f"the end wrote {changed}")
+        return took
+
     def datas_state(self):
         """Name, size, modification time and digest of every file of the datas folder."""
         state = {}
