@@ -81,324 +81,54 @@ std::array<Pose, 36> poses() {
   neutral.eyeOpen = 1;
   neutral.smile = 0.05;
 
+  // One key pose a line, as a table.
+  // clang-format off
   set(1, rest);
   // 2-5: the monster grows, darkest at 5.
-  {
-    Pose p = neutral;
-    p.monster = 0.28;
-    p.eyeOpen = 0.55;
-    p.brow = -0.3;
-    p.hair = 0.3;
-    set(2, p);
-  }
-  {
-    Pose p = neutral;
-    p.monster = 0.55;
-    p.brow = -0.6;
-    p.hair = 0.6;
-    p.tilt = -2;
-    set(3, p);
-  }
-  {
-    Pose p = neutral;
-    p.monster = 0.8;
-    p.brow = -0.85;
-    p.hair = 0.9;
-    p.tilt = 2;
-    p.scale = 1.03;
-    set(4, p);
-  }
-  {
-    Pose p = neutral;
-    p.monster = 1.0;
-    p.brow = -1;
-    p.hair = 1;
-    p.tilt = -1.5;
-    p.scale = 1.06;
-    p.dy = -0.5;
-    set(5, p);
-  }
+  { Pose p = neutral; p.monster = 0.28; p.eyeOpen = 0.55; p.brow = -0.3; p.hair = 0.3; set(2, p); }
+  { Pose p = neutral; p.monster = 0.55; p.brow = -0.6; p.hair = 0.6; p.tilt = -2; set(3, p); }
+  { Pose p = neutral; p.monster = 0.8; p.brow = -0.85; p.hair = 0.9; p.tilt = 2; p.scale = 1.03; set(4, p); }
+  { Pose p = neutral; p.monster = 1.0; p.brow = -1; p.hair = 1; p.tilt = -1.5; p.scale = 1.06; p.dy = -0.5; set(5, p); }
   // 6-7: back to neutral.
-  {
-    Pose p = neutral;
-    p.monster = 0.4;
-    p.brow = -0.3;
-    p.hair = 0.4;
-    set(6, p);
-  }
-  {
-    Pose p = neutral;
-    p.brow = 0.2;
-    set(7, p);
-  }
+  { Pose p = neutral; p.monster = 0.4; p.brow = -0.3; p.hair = 0.4; set(6, p); }
+  { Pose p = neutral; p.brow = 0.2; set(7, p); }
   // 8-16: smile, broad toothy grin, fading.
-  {
-    Pose p = neutral;
-    p.smile = 0.18;
-    set(8, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.4;
-    p.blush = 0.35;
-    set(9, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.65;
-    p.grin = 0.35;
-    p.happy = 1;
-    p.eyeOpen = 0.6;
-    p.blush = 0.5;
-    set(10, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.88;
-    p.grin = 0.75;
-    p.happy = 1;
-    p.eyeOpen = 0.25;
-    p.blush = 0.7;
-    p.dy = -0.5;
-    set(11, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 1;
-    p.grin = 1;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.blush = 0.85;
-    p.dy = -1;
-    p.tilt = 2;
-    set(12, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 1;
-    p.grin = 1;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.blush = 0.85;
-    p.dy = -1;
-    p.tilt = 4;
-    set(13, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.72;
-    p.grin = 0.55;
-    p.happy = 1;
-    p.eyeOpen = 0.35;
-    p.blush = 0.6;
-    p.tilt = 2;
-    set(14, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.42;
-    p.grin = 0.12;
-    p.happy = 0.5;
-    p.eyeOpen = 0.8;
-    p.blush = 0.4;
-    set(15, p);
-  }
-  {
-    Pose p = neutral;
-    p.smile = 0.15;
-    p.blush = 0.25;
-    set(16, p);
-  }
+  { Pose p = neutral; p.smile = 0.18; set(8, p); }
+  { Pose p = neutral; p.smile = 0.4; p.blush = 0.35; set(9, p); }
+  { Pose p = neutral; p.smile = 0.65; p.grin = 0.35; p.happy = 1; p.eyeOpen = 0.6; p.blush = 0.5; set(10, p); }
+  { Pose p = neutral; p.smile = 0.88; p.grin = 0.75; p.happy = 1; p.eyeOpen = 0.25; p.blush = 0.7; p.dy = -0.5; set(11, p); }
+  { Pose p = neutral; p.smile = 1; p.grin = 1; p.happy = 1; p.eyeOpen = 0; p.blush = 0.85; p.dy = -1; p.tilt = 2; set(12, p); }
+  { Pose p = neutral; p.smile = 1; p.grin = 1; p.happy = 1; p.eyeOpen = 0; p.blush = 0.85; p.dy = -1; p.tilt = 4; set(13, p); }
+  { Pose p = neutral; p.smile = 0.72; p.grin = 0.55; p.happy = 1; p.eyeOpen = 0.35; p.blush = 0.6; p.tilt = 2; set(14, p); }
+  { Pose p = neutral; p.smile = 0.42; p.grin = 0.12; p.happy = 0.5; p.eyeOpen = 0.8; p.blush = 0.4; set(15, p); }
+  { Pose p = neutral; p.smile = 0.15; p.blush = 0.25; set(16, p); }
   // 17-23: the right eye bulges into a stare, the mouth goes crooked, then it closes.
-  {
-    Pose p = neutral;
-    p.stare = 0.25;
-    p.squint = 0.4;
-    p.lop = 0.3;
-    p.brow = 0.3;
-    set(17, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 0.6;
-    p.squint = 0.8;
-    p.lop = 0.65;
-    p.brow = 0.6;
-    p.hair = 0.4;
-    p.tilt = -2;
-    set(18, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 1;
-    p.squint = 1;
-    p.lop = 1;
-    p.brow = 1;
-    p.hair = 0.8;
-    p.tilt = -4;
-    p.look = -0.6;
-    set(19, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 1;
-    p.squint = 1;
-    p.lop = 1;
-    p.brow = 1;
-    p.hair = 1;
-    p.tilt = -5;
-    p.look = 0.6;
-    set(20, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 0.8;
-    p.squint = 1;
-    p.lop = 0.85;
-    p.brow = 0.8;
-    p.hair = 0.7;
-    p.tilt = -3;
-    p.look = 0.2;
-    set(21, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 0.45;
-    p.squint = 0.6;
-    p.lop = 0.5;
-    p.brow = 0.4;
-    p.hair = 0.3;
-    p.tilt = -1;
-    set(22, p);
-  }
-  {
-    Pose p = neutral;
-    p.stare = 0.12;
-    p.squint = 0.2;
-    p.lop = 0.15;
-    p.eyeOpen = 0.7;
-    set(23, p);
-  }
+  { Pose p = neutral; p.stare = 0.25; p.squint = 0.4; p.lop = 0.3; p.brow = 0.3; set(17, p); }
+  { Pose p = neutral; p.stare = 0.6; p.squint = 0.8; p.lop = 0.65; p.brow = 0.6; p.hair = 0.4; p.tilt = -2; set(18, p); }
+  { Pose p = neutral; p.stare = 1; p.squint = 1; p.lop = 1; p.brow = 1; p.hair = 0.8; p.tilt = -4; p.look = -0.6; set(19, p); }
+  { Pose p = neutral; p.stare = 1; p.squint = 1; p.lop = 1; p.brow = 1; p.hair = 1; p.tilt = -5; p.look = 0.6; set(20, p); }
+  { Pose p = neutral; p.stare = 0.8; p.squint = 1; p.lop = 0.85; p.brow = 0.8; p.hair = 0.7; p.tilt = -3; p.look = 0.2; set(21, p); }
+  { Pose p = neutral; p.stare = 0.45; p.squint = 0.6; p.lop = 0.5; p.brow = 0.4; p.hair = 0.3; p.tilt = -1; set(22, p); }
+  { Pose p = neutral; p.stare = 0.12; p.squint = 0.2; p.lop = 0.15; p.eyeOpen = 0.7; set(23, p); }
   // 24-26: neutral, the mouth starting to open.
-  {
-    Pose p = neutral;
-    set(24, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.12;
-    p.brow = 0.2;
-    set(25, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.3;
-    p.brow = 0.35;
-    p.eyeOpen = 0.7;
-    p.happy = 0.6;
-    set(26, p);
-  }
+  { Pose p = neutral; set(24, p); }
+  { Pose p = neutral; p.laugh = 0.12; p.brow = 0.2; set(25, p); }
+  { Pose p = neutral; p.laugh = 0.3; p.brow = 0.35; p.eyeOpen = 0.7; p.happy = 0.6; set(26, p); }
   // 27: shouting with laughter.
-  {
-    Pose p = neutral;
-    p.laugh = 1;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.8;
-    p.blush = 0.9;
-    p.tilt = -7;
-    p.dy = -1.5;
-    p.hair = 0.8;
-    p.tears = 1;
-    set(27, p);
-  }
+  { Pose p = neutral; p.laugh = 1; p.happy = 1; p.eyeOpen = 0; p.brow = 0.8; p.blush = 0.9; p.tilt = -7; p.dy = -1.5;
+    p.hair = 0.8; p.tears = 1; set(27, p); }
   // 28-35: smaller bursts, calming down.
-  {
-    Pose p = neutral;
-    p.laugh = 0.55;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.5;
-    p.blush = 0.8;
-    p.tilt = 3;
-    p.tears = 0.8;
-    set(28, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.82;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.7;
-    p.blush = 0.8;
-    p.tilt = -5;
-    p.dy = -1;
-    p.tears = 0.7;
-    p.hair = 0.5;
-    set(29, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.42;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.4;
-    p.blush = 0.7;
-    p.tilt = 2;
-    p.tears = 0.5;
-    set(30, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.62;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.5;
-    p.blush = 0.65;
-    p.tilt = -3;
-    p.dy = -0.5;
-    p.tears = 0.4;
-    set(31, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.28;
-    p.happy = 1;
-    p.eyeOpen = 0;
-    p.brow = 0.3;
-    p.blush = 0.55;
-    p.tilt = 1;
-    p.tears = 0.2;
-    set(32, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.4;
-    p.happy = 1;
-    p.eyeOpen = 0.1;
-    p.brow = 0.3;
-    p.blush = 0.5;
-    p.tilt = -1.5;
-    set(33, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.15;
-    p.happy = 0.7;
-    p.eyeOpen = 0.4;
-    p.blush = 0.4;
-    p.smile = 0.2;
-    set(34, p);
-  }
-  {
-    Pose p = neutral;
-    p.laugh = 0.04;
-    p.happy = 0.3;
-    p.eyeOpen = 0.25;
-    p.blush = 0.3;
-    p.smile = 0.12;
-    set(35, p);
-  }
+  { Pose p = neutral; p.laugh = 0.55; p.happy = 1; p.eyeOpen = 0; p.brow = 0.5; p.blush = 0.8; p.tilt = 3; p.tears = 0.8; set(28, p); }
+  { Pose p = neutral; p.laugh = 0.82; p.happy = 1; p.eyeOpen = 0; p.brow = 0.7; p.blush = 0.8; p.tilt = -5; p.dy = -1; p.tears = 0.7;
+    p.hair = 0.5; set(29, p); }
+  { Pose p = neutral; p.laugh = 0.42; p.happy = 1; p.eyeOpen = 0; p.brow = 0.4; p.blush = 0.7; p.tilt = 2; p.tears = 0.5; set(30, p); }
+  { Pose p = neutral; p.laugh = 0.62; p.happy = 1; p.eyeOpen = 0; p.brow = 0.5; p.blush = 0.65; p.tilt = -3; p.dy = -0.5; p.tears = 0.4;
+    set(31, p); }
+  { Pose p = neutral; p.laugh = 0.28; p.happy = 1; p.eyeOpen = 0; p.brow = 0.3; p.blush = 0.55; p.tilt = 1; p.tears = 0.2; set(32, p); }
+  { Pose p = neutral; p.laugh = 0.4; p.happy = 1; p.eyeOpen = 0.1; p.brow = 0.3; p.blush = 0.5; p.tilt = -1.5; set(33, p); }
+  { Pose p = neutral; p.laugh = 0.15; p.happy = 0.7; p.eyeOpen = 0.4; p.blush = 0.4; p.smile = 0.2; set(34, p); }
+  { Pose p = neutral; p.laugh = 0.04; p.happy = 0.3; p.eyeOpen = 0.25; p.blush = 0.3; p.smile = 0.12; set(35, p); }
+  // clang-format on
 
   for (int n = 1; n <= 35; ++n) {
     if (key[n]) continue;
