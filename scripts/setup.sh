@@ -20,7 +20,7 @@ packages=(
   fonts-liberation2 fonts-dejavu-core
   libbenchmark-dev
   clang libclang-rt-14-dev
-  xvfb xdotool x11-utils imagemagick python3 fontconfig
+  xvfb xdotool x11-utils x11-xserver-utils imagemagick python3 fontconfig
   dpkg-dev file desktop-file-utils appstream lintian reuse gzip
   openbox qt6-translations-l10n
 )

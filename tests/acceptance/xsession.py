@@ -151,6 +151,8 @@ class XSession:
         self.env = None
         # What the server says goes to a file, which never fills up as a pipe would.
         self.log = tempfile.TemporaryFile()
+        # Characters given a key of their own in the server's keymap (see type()).
+        self.mapped = set()
 
     def __enter__(self):
         for tool in ("Xvfb", "xdotool", "xwininfo", "import"):
@@ -255,7 +257,26 @@ class XSession:
         self.xdotool("key", "--delay", 40, *keys)
 
     def type(self, text):
+        self.map_keys(text)
         self.xdotool("type", "--delay", 40, text)
+
+    def map_keys(self, text):
+        """Gives every character of `text` that no key produces (à, é, ç...) a spare key
+        of its own, for the rest of the session. Left to itself, xdotool lends a key to such
+        a character just for the keystroke and takes it back at once; a program that reads
+        the keymap again only after that, as Qt does when it is busy, then receives a key
+        that means nothing, and the letter is lost."""
+        missing = sorted({c for c in text if ord(c) > 127} - self.mapped)
+        if not missing:
+            return
+        _need("xmodmap")
+        # Keysyms: Latin-1 letters are their own code; others the Unicode range.
+        rules = []
+        for c in missing:
+            code = ord(c) if ord(c) <= 0xFF else 0x01000000 | ord(c)
+            rules += ["-e", f"keycode any = 0x{code:x}"]
+        self.run("xmodmap", *rules)
+        self.mapped.update(missing)
 
     # -- windows ------------------------------------------------------------------------
 
