@@ -35,7 +35,7 @@ class TestDesktop : public QObject {
   }
 
   // "Recherche infructueuse" shows its three lines as three lines: the carriage returns of
-  // the prompt become line breaks on screen.
+  // the prompt become line breaks on screen, and the "!" stays on its word's line.
   void messageLinesAsShown() {
     MessageBoxDialogs dialogs;
     dialogs.message(nullptr, gathering::noMatchTitle(), gathering::noMatchPrompt(QStringLiteral("girafe")));
@@ -44,7 +44,7 @@ class TestDesktop : public QObject {
     QVERIFY(QTest::qWaitForWindowExposed(box));
     auto* label = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
     QVERIFY(label);
-    QCOMPARE(label->text(), QStringLiteral("Le texte\n'girafe'\n est introuvable !"));
+    QCOMPARE(label->text(), QStringLiteral("Le texte\n'girafe'\n est introuvable\u00A0!"));
     const int lineHeight = label->fontMetrics().lineSpacing();
     QVERIFY2(label->height() >= 3 * lineHeight,
              qPrintable(QStringLiteral("%1 pixels high for lines of %2").arg(label->height()).arg(lineHeight)));

@@ -120,7 +120,17 @@ void fitToText(QLabel* label) {
   label->setGeometry(box);
 }
 
-QString shown(QString caption) { return caption.replace(u'\r', u'\n'); }
+QString shown(QString caption) {
+  caption.replace(u'\r', u'\n');
+  // In French the space before ; : ! ? belongs to the mark: a no-break space keeps the
+  // mark on its word's line, so no line of a wrapped text starts with it.
+  for (qsizetype i = 1; i < caption.size(); ++i) {
+    const QChar mark = caption.at(i);
+    if (caption.at(i - 1) == u' ' && (mark == u';' || mark == u':' || mark == u'!' || mark == u'?'))
+      caption[i - 1] = QChar(0x00A0);
+  }
+  return caption;
+}
 
 void placePicture(QLabel* label, const QPoint& position, const QString& name) {
   const QPixmap pixmap = picture(name);

@@ -45,7 +45,8 @@ QFont font(const layout::Control& control);
 QColor colour(const QString& name);
 
 void setTextColor(QWidget* widget, const QColor& color);
-// Captions break lines on a lone CR; the labels break them on '\n'.
+// Captions break lines on a lone CR; the labels break them on '\n'. The space before
+// ; : ! ? becomes a no-break space, so a wrapped line never starts with the mark.
 QString shown(QString caption);
 
 // Gives a widget the control's object name, place, font, text colour and tooltip, and
